@@ -1,0 +1,187 @@
+#include "platform/gdi/bitmap.h"
+
+#include <bit>
+#include <cstring>
+#include <new>
+
+namespace gdi {
+
+int nearestIndex(std::span<const RgbQuad> table, ColorRef c) {
+    const int r = redOf(c), g = greenOf(c), b = blueOf(c);
+    int best = 0;
+    int bestDistance = 1 << 30;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int dr = table[i].red - r, dg = table[i].green - g, db = table[i].blue - b;
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = int(i);
+            if (d == 0) break;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+bool supportedDepth(int bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+std::array<std::uint32_t, 3> defaultMasks(int bits) {
+    if (bits == 16) return {0x7C00, 0x03E0, 0x001F};
+    if (bits == 32) return {0xFF0000, 0x00FF00, 0x0000FF};
+    return {0, 0, 0};
+}
+
+// Expands the masked field of v to 8 bits.
+int channel(std::uint32_t v, std::uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int width = std::popcount(mask);
+    const std::uint32_t field = (v & mask) >> shift;
+    if (width >= 8) return int(field >> (width - 8));
+    // Replicate the high bits into the low ones so that full scale maps to 255.
+    std::uint32_t out = 0;
+    for (int filled = 0; filled < 8; filled += width) out = out << width | field;
+    return int(out >> ((8 + width - 1) / width * width - 8));
+}
+
+std::uint32_t place(int value8, std::uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int width = std::popcount(mask);
+    const std::uint32_t field =
+        width >= 8 ? std::uint32_t(value8) << (width - 8) : std::uint32_t(value8) >> (8 - width);
+    return (field << shift) & mask;
+}
+
+}  // namespace
+
+BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const RgbQuad> table,
+                       bool zero) {
+    if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE ||
+        !supportedDepth(bitsPerPixel))
+        return nullptr;
+    const std::int64_t rowBytes = rowBytesFor(width, bitsPerPixel);
+    const std::int64_t bytes = rowBytes * height;
+    if (bytes > MAX_BITMAP_BYTES) return nullptr;
+    BitmapPtr bmp(new (std::nothrow) Bitmap);
+    if (!bmp) return nullptr;
+    bmp->data_.reset(zero ? new (std::nothrow) std::uint8_t[std::size_t(bytes)]()
+                          : new (std::nothrow) std::uint8_t[std::size_t(bytes)]);
+    if (!bmp->data_) return nullptr;
+    bmp->width_ = width;
+    bmp->height_ = height;
+    bmp->bits_ = bitsPerPixel;
+    bmp->rowBytes_ = int(rowBytes);
+    bmp->masks_ = defaultMasks(bitsPerPixel);
+    bmp->setColorTable(table);
+    return bmp;
+}
+
+BitmapPtr Bitmap::create(int width, int height, int bitsPerPixel,
+                         std::span<const RgbQuad> table) {
+    return make(width, height, bitsPerPixel, table, true);
+}
+
+BitmapPtr Bitmap::createUninitialized(int width, int height, int bitsPerPixel,
+                                      std::span<const RgbQuad> table) {
+    return make(width, height, bitsPerPixel, table, false);
+}
+
+BitmapPtr Bitmap::createMonochrome(int width, int height) {
+    const RgbQuad bw[2] = {toQuad(BLACK), toQuad(WHITE)};
+    return create(width, height, 1, bw);
+}
+
+BitmapPtr Bitmap::clone() const {
+    BitmapPtr copy = createUninitialized(width_, height_, bits_, table_);
+    if (!copy) return nullptr;
+    std::memcpy(copy->bits(), bits(), imageBytes());
+    copy->masks_ = masks_;
+    return copy;
+}
+
+void Bitmap::setColorTable(std::span<const RgbQuad> table) {
+    if (bits_ > 8) {
+        table_.clear();
+        return;
+    }
+    const std::size_t n = std::size_t(1) << bits_;
+    table_.assign(table.begin(), table.begin() + std::min(n, table.size()));
+    table_.resize(n, RgbQuad{});
+}
+
+bool Bitmap::hasDefaultMasks() const { return masks_ == defaultMasks(bits_); }
+
+std::uint32_t Bitmap::getValue(int x, int y) const {
+    const std::uint8_t* p = row(y);
+    switch (bits_) {
+    case 1: return p[x >> 3] >> (7 - (x & 7)) & 1;
+    case 4: return p[x >> 1] >> ((x & 1) ? 0 : 4) & 0xF;
+    case 8: return p[x];
+    case 16: return std::uint32_t(p[2 * x]) | std::uint32_t(p[2 * x + 1]) << 8;
+    case 24: return std::uint32_t(p[3 * x]) | std::uint32_t(p[3 * x + 1]) << 8 |
+                    std::uint32_t(p[3 * x + 2]) << 16;
+    default: {
+        std::uint32_t v;
+        std::memcpy(&v, p + 4 * x, 4);
+        return v;
+    }
+    }
+}
+
+void Bitmap::setValue(int x, int y, std::uint32_t v) {
+    std::uint8_t* p = row(y);
+    switch (bits_) {
+    case 1: {
+        const std::uint8_t bit = std::uint8_t(0x80 >> (x & 7));
+        p[x >> 3] = (v & 1) ? p[x >> 3] | bit : p[x >> 3] & ~bit;
+        break;
+    }
+    case 4: {
+        std::uint8_t& b = p[x >> 1];
+        b = (x & 1) ? (b & 0xF0) | (v & 0xF) : std::uint8_t((b & 0x0F) | (v & 0xF) << 4);
+        break;
+    }
+    case 8: p[x] = std::uint8_t(v); break;
+    case 16: p[2 * x] = std::uint8_t(v); p[2 * x + 1] = std::uint8_t(v >> 8); break;
+    case 24:
+        p[3 * x] = std::uint8_t(v);
+        p[3 * x + 1] = std::uint8_t(v >> 8);
+        p[3 * x + 2] = std::uint8_t(v >> 16);
+        break;
+    default: std::memcpy(p + 4 * x, &v, 4); break;
+    }
+}
+
+std::uint32_t Bitmap::encode(ColorRef c) const {
+    switch (bits_) {
+    case 1: case 4: case 8: return std::uint32_t(nearestIndex(table_, c));
+    case 24: return std::uint32_t(blueOf(c)) | std::uint32_t(greenOf(c)) << 8 |
+                    std::uint32_t(redOf(c)) << 16;
+    default:
+        return place(redOf(c), masks_[0]) | place(greenOf(c), masks_[1]) |
+               place(blueOf(c), masks_[2]);
+    }
+}
+
+ColorRef Bitmap::decode(std::uint32_t v) const {
+    switch (bits_) {
+    case 1: case 4: case 8: return v < table_.size() ? toColorRef(table_[v]) : BLACK;
+    case 24: return rgb(int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF));
+    default:
+        return rgb(channel(v, masks_[0]), channel(v, masks_[1]), channel(v, masks_[2]));
+    }
+}
+
+ColorRef Bitmap::getPixel(int x, int y) const {
+    return contains(x, y) ? decode(getValue(x, y)) : WHITE;
+}
+
+void Bitmap::setPixel(int x, int y, ColorRef c) {
+    if (contains(x, y)) setValue(x, y, encode(c));
+}
+
+}  // namespace gdi

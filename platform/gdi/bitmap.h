@@ -1,0 +1,100 @@
+#pragma once
+// Device-independent bitmaps: 1, 4, 8, 16, 24 or 32 bits per pixel, a colour
+// table for depths up to 8, rows stored bottom-up and padded to 4 bytes.
+// Pixel access takes top-left coordinates.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/gdi/types.h"
+
+namespace gdi {
+
+// Bytes of one stored row: ((width * bits + 31) / 32) * 4.
+constexpr std::int64_t rowBytesFor(std::int64_t width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+// Nearest entry of a colour table: least squared RGB distance, lowest index on
+// ties. An empty table gives 0.
+int nearestIndex(std::span<const RgbQuad> table, ColorRef c);
+
+class Bitmap;
+using BitmapPtr = std::unique_ptr<Bitmap>;
+
+class Bitmap {
+public:
+    // A new bitmap with all stored bytes zero, or null when the size or depth is
+    // impossible or the memory cannot be had. For depths up to 8 the table is
+    // padded with black (or cut) to 2^bits entries; deeper bitmaps keep none.
+    static BitmapPtr create(int width, int height, int bitsPerPixel,
+                            std::span<const RgbQuad> table = {});
+    // The same with the pixel bytes left unset, for callers that fill them all.
+    static BitmapPtr createUninitialized(int width, int height, int bitsPerPixel,
+                                         std::span<const RgbQuad> table = {});
+    // A 1-bit bitmap with the table black, white.
+    static BitmapPtr createMonochrome(int width, int height);
+    BitmapPtr clone() const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int bitsPerPixel() const { return bits_; }
+    int rowBytes() const { return rowBytes_; }
+    std::size_t imageBytes() const { return std::size_t(rowBytes_) * std::size_t(height_); }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // The stored rows, bottom-up, as in a bitmap file.
+    std::uint8_t* bits() { return data_.get(); }
+    const std::uint8_t* bits() const { return data_.get(); }
+    // Row y counted from the top.
+    std::uint8_t* row(int y) { return data_.get() + std::size_t(height_ - 1 - y) * rowBytes_; }
+    const std::uint8_t* row(int y) const {
+        return data_.get() + std::size_t(height_ - 1 - y) * rowBytes_;
+    }
+
+    const std::vector<RgbQuad>& colorTable() const { return table_; }
+    // Replaces the table (depths up to 8), padded or cut to 2^bits entries.
+    void setColorTable(std::span<const RgbQuad> table);
+
+    // Channel masks of 16- and 32-bit pixels (red, green, blue). Defaults are
+    // 5-5-5 for 16 bits and 8-8-8 for 32 bits.
+    const std::array<std::uint32_t, 3>& masks() const { return masks_; }
+    void setMasks(const std::array<std::uint32_t, 3>& m) { masks_ = m; }
+    bool hasDefaultMasks() const;
+
+    // Raw stored value: the table index for depths up to 8, the packed word for
+    // 16 and 32 bits, 0x00RRGGBB-in-file-order bytes (B, G, R) for 24 bits.
+    // Coordinates must be inside the bitmap.
+    std::uint32_t getValue(int x, int y) const;
+    void setValue(int x, int y, std::uint32_t v);
+
+    // The raw value that stands for a colour here (nearest table entry for
+    // depths up to 8) and the colour a raw value shows.
+    std::uint32_t encode(ColorRef c) const;
+    ColorRef decode(std::uint32_t v) const;
+
+    // Colour access; outside the bitmap getPixel gives WHITE and setPixel does
+    // nothing.
+    ColorRef getPixel(int x, int y) const;
+    void setPixel(int x, int y, ColorRef c);
+
+private:
+    Bitmap() = default;
+    static BitmapPtr make(int width, int height, int bitsPerPixel,
+                          std::span<const RgbQuad> table, bool zero);
+
+    int width_ = 0, height_ = 0, bits_ = 0, rowBytes_ = 0;
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::vector<RgbQuad> table_;
+    std::array<std::uint32_t, 3> masks_{};
+};
+
+// Largest side any bitmap may have, and the largest pixel buffer.
+constexpr int MAX_BITMAP_SIDE = 65535;
+constexpr std::int64_t MAX_BITMAP_BYTES = std::int64_t(1) << 30;
+
+}  // namespace gdi

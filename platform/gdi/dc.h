@@ -1,0 +1,138 @@
+#pragma once
+// Drawing contexts: a small state record over a selected bitmap, and every
+// drawing operation of the editor. Coordinates are logical: the viewport
+// origin is added to reach bitmap pixels, then the clip rectangle and the
+// bitmap bounds cut what is written. Boxes are right- and bottom-exclusive,
+// a line's end point is excluded, wide pens are centred on the outline and an
+// ellipse is inscribed in the same box as the rectangle.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/types.h"
+
+namespace gdi {
+
+enum class PenStyle { Solid, Null };
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    ColorRef color = BLACK;
+};
+
+enum class BrushStyle { Solid, Hollow, Pattern };
+// A pattern brush is 8 by 8 bits, row 0 first, most significant bit leftmost,
+// tiled from the bitmap's (0, 0) (not moved by the viewport origin). A 0 bit
+// takes the context's text colour, a 1 bit its background colour.
+struct Brush {
+    BrushStyle style = BrushStyle::Solid;
+    ColorRef color = WHITE;
+    std::array<std::uint8_t, 8> pattern{};
+
+    static Brush solid(ColorRef c) { return {BrushStyle::Solid, c, {}}; }
+    static Brush hollow() { return {BrushStyle::Hollow, 0, {}}; }
+    static Brush patterned(const std::array<std::uint8_t, 8>& rows) {
+        return {BrushStyle::Pattern, 0, rows};
+    }
+};
+
+// How pen and brush pixels meet the target. NotXorPen stores
+// NOT (ink XOR destination) on the colour values, which with black ink inverts
+// the target; twice at the same place is the identity.
+enum class MixMode { CopyPen, NotXorPen };
+enum class BkMode { Opaque, Transparent };
+
+// Block transfer operations, each with the stated per-pixel result on colours
+// (not on palette indices), so they are right at every depth and table.
+enum class Rop {
+    SrcCopy,      // source
+    SrcAnd,       // source AND destination
+    SrcPaint,     // source OR destination
+    DstAndNotSrc, // destination AND NOT source
+    // With a monochrome mask as source: where the mask is black the result is
+    // the context's brush colour, elsewhere the destination stays.
+    MaskFillBrush,
+};
+
+// Stretch modes: when shrinking, dropped pixels are combined with the kept one
+// by AND (dark pixels survive); when enlarging, pixels repeat.
+class DC {
+public:
+    DC() = default;
+    explicit DC(Bitmap* target) : bitmap_(target) {}
+
+    Bitmap* bitmap() const { return bitmap_; }
+    // Selects a bitmap (not owned) and returns the previous one.
+    Bitmap* selectBitmap(Bitmap* target);
+
+    // State, read and written directly.
+    Pen pen;
+    Brush brush;
+    MixMode mix = MixMode::CopyPen;
+    ColorRef bkColor = WHITE;
+    BkMode bkMode = BkMode::Opaque;
+    ColorRef textColor = BLACK;
+    const Font* font = nullptr;
+    Point viewportOrigin;
+    std::optional<Rect> clip;  // logical coordinates; none: the whole bitmap
+    Point currentPos;
+
+    struct State {
+        Pen pen; Brush brush; MixMode mix; ColorRef bkColor; BkMode bkMode;
+        ColorRef textColor; const Font* font; Point viewportOrigin;
+        std::optional<Rect> clip; Point currentPos;
+    };
+    State save() const;
+    void restore(const State& s);
+
+    // Pixels. getPixel outside the bitmap or clip gives WHITE.
+    void setPixel(int x, int y, ColorRef c);
+    ColorRef getPixel(int x, int y) const;
+
+    // Lines with the pen, end point excluded; the current position moves.
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    // Cubic Bezier pieces from the current position: three points per piece
+    // (two control points and an end point); the end point is drawn.
+    void polyBezierTo(std::span<const Point> points);
+
+    // Closed shapes: outline with the pen, inside with the brush.
+    void rectangle(const Rect& box);
+    void ellipse(const Rect& box);
+    void roundRect(const Rect& box, int cornerWidth, int cornerHeight);
+    void polygon(std::span<const Point> points);  // alternate (even-odd) fill
+
+    // Fills box with the brush (no pen) in the current mix mode.
+    void fillRect(const Rect& box, const Brush& b);
+    void patBlt(const Rect& box) { fillRect(box, brush); }
+
+    // Every pixel 4-connected to the seed through pixels of exactly the seed's
+    // stored value takes the brush colour. False when the seed is outside.
+    bool floodFill(int x, int y);
+
+    // Block transfer of a w by h block of src (at sx, sy) to (x, y).
+    void bitBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, Rop rop = Rop::SrcCopy);
+    // Scales the source box onto the destination box (see the stretch modes).
+    void stretchBlt(const Rect& dst, const DC& src, const Rect& srcBox, Rop rop = Rop::SrcCopy);
+
+    // One line of text at (x, y) (top-left of its cell) in the text colour;
+    // with BkMode::Opaque the cell's other pixels take the background colour.
+    void textOut(int x, int y, std::string_view utf8);
+    // Width and height the text would cover; (0, 0) without a font.
+    Point textExtent(std::string_view utf8) const;
+
+private:
+    Bitmap* bitmap_ = nullptr;
+};
+
+// Every point of the digital line from a to b with b excluded, in order.
+void walkLine(Point a, Point b, const std::function<void(int x, int y)>& visit);
+
+}  // namespace gdi

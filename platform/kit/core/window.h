@@ -1,0 +1,166 @@
+#pragma once
+// Windows with handles and message maps, and the calls other windows use to
+// reach them. Qt-free: a Host (see host.h) shows the windows on a real
+// display; without one they still exist, lay out, queue and paint, which is
+// what the tests use.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/types.h"
+#include "platform/kit/core/messages.h"
+
+namespace kit {
+
+using gdi::Point;
+using gdi::Rect;
+
+// Window styles.
+enum : std::uint32_t {
+    WS_CHILD = 1u << 0,
+    WS_VISIBLE = 1u << 1,
+    WS_STATICEDGE = 1u << 2,   // 1-pixel edge
+    WS_CLIENTEDGE = 1u << 3,   // 2-pixel sunken edge
+    WS_HSCROLL = 1u << 4,
+    WS_VSCROLL = 1u << 5,
+    WS_OVERLAPPEDWINDOW = 1u << 6,  // top-level frame with caption and borders
+    WS_CLIPCHILDREN = 1u << 7,
+    WS_CLIPSIBLINGS = 1u << 8,
+    CS_DBLCLKS = 1u << 9,      // double clicks reported as *DBLCLK messages
+};
+
+struct CreateParams {
+    Hwnd parent = NO_WINDOW;
+    Rect rect;                 // in the parent's client coordinates (screen for top level)
+    std::uint32_t style = WS_CHILD | WS_VISIBLE;
+    std::string className;     // informational (tests and diagnostics)
+    std::string title;
+    gdi::ColorRef background = gdi::WHITE;  // class background brush for erasing
+};
+
+class Window {
+public:
+    Window();
+    virtual ~Window();  // destroys the window if it still exists
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Hwnd hwnd() const { return hwnd_; }
+    // Creates the window, sends WM_CREATE, then WM_SIZE. Returns the handle or
+    // NO_WINDOW.
+    Hwnd create(const CreateParams& params);
+    // Destroys children first, sends WM_DESTROY, frees the handle.
+    void destroy();
+
+    // Runs the message map; unhandled messages go to defaultProc.
+    LResult dispatch(std::uint32_t message, WParam wParam, LParam lParam);
+
+protected:
+    // A handler sets handled = false to pass the message on to defaultProc.
+    using Handler = std::function<LResult(WParam, LParam, bool& handled)>;
+    void onMessage(std::uint32_t message, Handler h);
+    // WM_COMMAND with this id (low word of wParam).
+    void onCommand(int id, Handler h);
+
+    template <class T>
+    void onMessage(std::uint32_t message, LResult (T::*fn)(WParam, LParam, bool&)) {
+        onMessage(message, [this, fn](WParam w, LParam l, bool& h) {
+            return (static_cast<T*>(this)->*fn)(w, l, h);
+        });
+    }
+    template <class T>
+    void onCommand(int id, LResult (T::*fn)(WParam, LParam, bool&)) {
+        onCommand(id, [this, fn](WParam w, LParam l, bool& h) {
+            return (static_cast<T*>(this)->*fn)(w, l, h);
+        });
+    }
+
+    // Standard handling: erase on WM_ERASEBKGND, validate on WM_PAINT, forward
+    // WM_COMMAND to the parent, close destroys, and so on.
+    virtual LResult defaultProc(std::uint32_t message, WParam wParam, LParam lParam);
+
+private:
+    Hwnd hwnd_ = NO_WINDOW;
+    std::unordered_map<std::uint32_t, Handler> messages_;
+    std::unordered_map<int, Handler> commands_;
+};
+
+// ---- Reaching windows ------------------------------------------------------
+
+Window* fromHandle(Hwnd hwnd);
+bool isWindow(Hwnd hwnd);
+// Queued: runs after what is queued now. False when the window does not exist.
+bool postMessage(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+// Runs the handler now and returns its result (0 when the window does not exist).
+LResult sendMessage(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+void postQuitMessage(int exitCode);
+
+// ---- Geometry ---------------------------------------------------------------
+
+Hwnd parentOf(Hwnd hwnd);
+// Position in the parent's client coordinates (screen for a top-level window).
+Rect windowRect(Hwnd hwnd);
+// (0, 0, width, height) of the client area: inside the edge and the visible scroll bars.
+Rect clientRect(Hwnd hwnd);
+// Moves and sizes; WM_SIZE follows when the client size changed.
+void moveWindow(Hwnd hwnd, const Rect& rect, bool repaint = true);
+void showWindow(Hwnd hwnd, bool show);
+bool isVisible(Hwnd hwnd);
+// Client coordinates of one window into another's.
+Point mapPoint(Hwnd from, Hwnd to, Point p);
+
+// ---- Painting ---------------------------------------------------------------
+
+// Adds a rectangle (client coordinates; none: the whole client area) to the
+// update region. erase asks for WM_ERASEBKGND before the next WM_PAINT.
+void invalidateRect(Hwnd hwnd, std::optional<Rect> rect = std::nullopt, bool erase = true);
+void validateRect(Hwnd hwnd, std::optional<Rect> rect = std::nullopt);
+// Sends WM_PAINT now when the update region is not empty.
+void updateWindow(Hwnd hwnd);
+// invalidateRect of the window and all its children, then updateWindow of each.
+void redrawWindow(Hwnd hwnd);
+
+// Inside a WM_PAINT handler: a context on the window's 32-bit surface, clipped
+// to the update region's bounding box; the region is validated at endPaint.
+struct PaintContext {
+    Hwnd hwnd = NO_WINDOW;
+    gdi::DC dc;
+    Rect updateRect;  // client coordinates
+};
+PaintContext beginPaint(Hwnd hwnd);
+void endPaint(PaintContext& paint);
+
+// Direct drawing outside painting (inverted feedback): a context on the
+// surface, clipped to the client area. releaseDC shows what was drawn.
+gdi::DC getDC(Hwnd hwnd);
+void releaseDC(Hwnd hwnd, gdi::DC& dc);
+
+// The window's paint surface: 32 bits per pixel, the client area's size.
+const gdi::Bitmap* surface(Hwnd hwnd);
+
+// ---- Input ------------------------------------------------------------------
+
+Hwnd setCapture(Hwnd hwnd);  // returns the previous capture
+void releaseCapture();
+Hwnd getCapture();
+void setFocus(Hwnd hwnd);
+Hwnd getFocus();
+// The pointer in the window's client coordinates, and moving it there.
+Point cursorPos(Hwnd hwnd);
+void setCursorPos(Hwnd hwnd, Point p);
+// Keys held now (MK_SHIFT, MK_CONTROL, MK_LBUTTON, MK_RBUTTON).
+std::uint32_t keyState();
+
+// ---- Timers -----------------------------------------------------------------
+
+// WM_TIMER(id) every elapse milliseconds, made only when the queue is empty.
+bool setTimer(Hwnd hwnd, int id, int elapseMs);
+bool killTimer(Hwnd hwnd, int id);
+
+}  // namespace kit
