@@ -1,0 +1,146 @@
+// ralmina-bench WORKLOAD DATADIR OUTDIR REPS
+// Times one workload of the program's own code and prints its RESULT and BOUND
+// lines; workloads not built yet print NA.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/bench.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::map<std::string, Workload>& registry() {
+    static std::map<std::string, Workload> r;
+    return r;
+}
+
+const char* const KNOWN[] = {"w1_read8", "w1_write8", "w2_read1", "w2_write1", "w2_read24",
+                             "w2_write24", "w3a_fill_uniform", "w3b_fill_vmaze",
+                             "w3c_fill_hmaze", "w4_nearest16", "w5_zoom10_grid"};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double medianOf(int runs, const std::function<double()>& f) {
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) v.push_back(f());
+    return median(v);
+}
+
+}  // namespace
+
+bool registerWorkload(const std::string& name, Workload w) {
+    registry()[name] = std::move(w);
+    return true;
+}
+
+double timeOnce(const std::function<void()>& op) {
+    const auto t0 = Clock::now();
+    op();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+std::vector<double> timeRepeated(int reps, const std::function<void()>& prepare,
+                                 const std::function<void()>& op) {
+    prepare();
+    op();
+    std::vector<double> ms;
+    for (int i = 0; i < reps; ++i) {
+        prepare();
+        ms.push_back(timeOnce(op));
+    }
+    return ms;
+}
+
+double memcpyMs(std::size_t bytes) {
+    std::vector<unsigned char> a(bytes, 1), b(bytes, 2);
+    return medianOf(5, [&] { return timeOnce([&] { std::memcpy(b.data(), a.data(), bytes); }); });
+}
+
+double memsetMs(std::size_t bytes) {
+    std::vector<unsigned char> a(bytes, 1);
+    int v = 0;
+    return medianOf(5, [&] { return timeOnce([&] { std::memset(a.data(), ++v, bytes); }); });
+}
+
+double readFileMs(const std::filesystem::path& file) {
+    const std::size_t size = std::filesystem::file_size(file);
+    std::vector<char> buf(size);
+    return medianOf(5, [&] {
+        return timeOnce([&] {
+            const int fd = ::open(file.c_str(), O_RDONLY);
+            std::size_t done = 0;
+            while (fd >= 0 && done < size) {
+                const ssize_t n = ::read(fd, buf.data() + done, size - done);
+                if (n <= 0) break;
+                done += std::size_t(n);
+            }
+            if (fd >= 0) ::close(fd);
+        });
+    });
+}
+
+double writeFileMs(std::size_t bytes, const std::filesystem::path& dir) {
+    std::vector<char> buf(bytes, 7);
+    const auto file = dir / "bound_write.tmp";
+    const double ms = medianOf(5, [&] {
+        return timeOnce([&] {
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            std::size_t done = 0;
+            while (fd >= 0 && done < bytes) {
+                const ssize_t n = ::write(fd, buf.data() + done, bytes - done);
+                if (n <= 0) break;
+                done += std::size_t(n);
+            }
+            if (fd >= 0) ::close(fd);
+        });
+    });
+    std::filesystem::remove(file);
+    return ms;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: ralmina-bench WORKLOAD DATADIR OUTDIR REPS\n");
+        return 2;
+    }
+    const std::string name = argv[1];
+    bench::Context ctx{argv[2], argv[3], std::max(1, std::atoi(argv[4]))};
+    std::error_code ec;
+    std::filesystem::create_directories(ctx.dataDir, ec);
+    std::filesystem::create_directories(ctx.outDir, ec);
+    const auto& reg = bench::registry();
+    const auto it = reg.find(name);
+    if (it == reg.end()) {
+        const bool known = std::find(std::begin(bench::KNOWN), std::end(bench::KNOWN), name) !=
+                           std::end(bench::KNOWN);
+        std::printf("NA %s %s\n", name.c_str(), known ? "not-built-yet" : "unknown-workload");
+        return known ? 0 : 2;
+    }
+    const bench::Result r = it->second(ctx);
+    if (r.ms.empty()) {
+        std::printf("NA %s failed\n", name.c_str());
+        return 1;
+    }
+    const auto [mn, mx] = std::minmax_element(r.ms.begin(), r.ms.end());
+    std::printf("RESULT %s %.3f %.3f %.3f %zu %s\n", name.c_str(), bench::median(r.ms), *mn, *mx,
+                r.ms.size(), r.outFile.c_str());
+    std::printf("BOUND %s", name.c_str());
+    for (double b : r.boundMs) std::printf(" %.3f", b);
+    std::printf("\n");
+    return 0;
+}
