@@ -1,0 +1,83 @@
+#pragma once
+// The image being edited: one device-independent bitmap (1, 4 or 8 bits per
+// pixel, deeper only when such a file was opened) with its colour table, kept
+// selected in its own drawing context so that the tools draw on it directly.
+//
+// There is one program-wide instance, `editImage`, built at static
+// initialisation. Every caller that changes the image also sets EditorState's
+// imageWidth, imageHeight and bitsPerPixel to match.
+
+#include <cstdint>
+#include <string>
+
+#include "image/standard_colors.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+
+// The program's image limit: the dialogs check what the user enters against
+// these, and recreate and the BMP reader refuse anything beyond them.
+constexpr int MAX_IMAGE_SIDE = gdi::MAX_BITMAP_SIDE;
+constexpr std::int64_t MAX_IMAGE_BYTES = gdi::MAX_BITMAP_BYTES;
+
+// True when an image of this size and depth (1, 4, 8, 16, 24 or 32) lies
+// within the limit.
+bool imageSizeAllowed(int width, int height, int depth);
+
+// Description of the current bitmap, refreshed whenever the bitmap changes.
+struct ImageInfo {
+    int type = 0;
+    int width = 0;
+    int height = 0;
+    int rowBytes = 0;
+    std::uint16_t planes = 0;
+    std::uint16_t bitsPerPixel = 0;
+    std::uint8_t* bits = nullptr;  // the stored rows, bottom-up
+};
+
+class EditImage {
+public:
+    EditImage() = default;
+    EditImage(const EditImage&) = delete;
+    EditImage& operator=(const EditImage&) = delete;
+    ~EditImage();
+
+    // The current bitmap; null until the first image is made.
+    gdi::Bitmap* bitmap() { return imageBitmap.get(); }
+    const gdi::Bitmap* bitmap() const { return imageBitmap.get(); }
+
+    // Replaces the image by a new one of the given size and depth, filled
+    // with the table's colour nearest to white. With keepPixels the old
+    // pixels are kept at the top-left (or, with stretch, scaled onto the
+    // whole image), each becoming the new table's entry nearest to its old
+    // colour. A size beyond the limit, or one that cannot be had, returns
+    // false and leaves the image as it was.
+    bool recreate(int width, int height, int depth, bool keepPixels, bool stretch);
+
+    // A new bitmap of width by height with the image's depth and colour table
+    // (also for 1 bit) holding the image's pixels from (x, y), values kept.
+    // Pixels outside the image are index 0. Null when it cannot be made.
+    gdi::BitmapPtr copyRect(int x, int y, int width, int height) const;
+
+    // Releases the current bitmap; the image is then none.
+    void releaseBitmap();
+
+    // Replaces the image by a BMP file's contents; false (image unchanged)
+    // when the file cannot be read or is refused.
+    bool loadFromFile(const std::string& path);
+    // Writes the image as a BMP file; the previous file survives any failure.
+    bool saveToFile(const std::string& path) const;
+
+    // Makes bmp the current image (selected into imageDC, imageInfo
+    // refreshed), releasing the old one.
+    void replaceBitmap(gdi::BitmapPtr bmp);
+
+    ImageInfo imageInfo;
+    gdi::DC imageDC;  // always has the current bitmap selected
+
+private:
+    void refreshInfo();
+
+    gdi::BitmapPtr imageBitmap;
+};
+
+extern EditImage editImage;

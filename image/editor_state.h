@@ -1,0 +1,149 @@
+#pragma once
+// The one program-wide record of editing state, `editorState`, built at
+// static initialisation and torn down at exit. Every subsystem reads and
+// writes its fields directly, on the user-interface thread only.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "image/standard_colors.h"
+#include "image/undo_history.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/types.h"
+#include "platform/kit/core/cursor.h"
+#include "platform/kit/core/messages.h"
+
+class SidePanel;
+
+// zoomBase for each zoomIndex; a pixel is drawn ZOOM_TABLE[i] + 2 screen
+// pixels wide for i > 0 and 1 pixel wide for i = 0.
+constexpr std::array<int, 4> ZOOM_TABLE = {1, 2, 6, 8};
+
+// selectionBackground values.
+constexpr int SELECTION_TRANSPARENT = 1;
+constexpr int SELECTION_OPAQUE = 2;
+
+constexpr int BRUSH_SHAPE_COUNT = 12;
+// Capacity of the text tool's text, in bytes.
+constexpr std::size_t TEXT_BUFFER_SIZE = 2048;
+
+// A width and height in pixels.
+struct Extent {
+    int cx = 0, cy = 0;
+    friend bool operator==(const Extent&, const Extent&) = default;
+};
+
+struct EditorState {
+    EditorState();
+    EditorState(const EditorState&) = delete;
+    EditorState& operator=(const EditorState&) = delete;
+    // Empties the undo and redo lists, stops the spray timer, then releases
+    // the font, the brush shapes, the drawing contexts and the bitmaps.
+    ~EditorState();
+
+    // Drawing surfaces. Each context holds the bitmap named beside it.
+    gdi::BitmapPtr editBitmap;
+    gdi::BitmapPtr selectionBitmap;
+    gdi::BitmapPtr selectionMask;      // monochrome
+    gdi::BitmapPtr selectionMaskCopy;  // monochrome
+    gdi::DC editDC;       // editBitmap
+    gdi::DC selectionDC;  // selectionBitmap
+    gdi::DC maskDC;       // selectionMask
+
+    // Document geometry and view.
+    int imageWidth = 48;
+    int imageHeight = 48;
+    int bitsPerPixel = 4;
+    int editOriginX = 0;
+    int editOriginY = 0;
+    bool gridByPixels = true;
+    bool gridByImages = false;
+    gdi::Point zoomBase{1, 1};  // x and y always equal
+    int imageGridWidth = 16;
+    int imageGridHeight = 15;
+
+    // Tool state.
+    gdi::Point lastMousePos;
+    int dragHandle = 0;
+    int currentTool = 0;
+    int previousTool = 0;
+    gdi::Rect dragRect;
+    gdi::ColorRef leftColor = STANDARD_COLORS[15];  // white
+    gdi::ColorRef rightColor = STANDARD_COLORS[0];  // black
+
+    // Windows and view selection.
+    kit::Hwnd frameWindow = kit::NO_WINDOW;
+    kit::Hwnd previewWindow = kit::NO_WINDOW;
+    kit::Hwnd canvasWindow = kit::NO_WINDOW;
+    kit::Hwnd libraryGridWindow = kit::NO_WINDOW;
+    int zoomIndex = 0;
+    kit::Cursor currentCursor = kit::IDC_ARROW;
+    int libraryCellWidth = 16;
+    int libraryCellHeight = 15;
+    std::array<gdi::ColorRef, 256> colorTable{};
+    bool modified = false;
+
+    // Tool working values.
+    int eraserSizeIndex = 0;
+    gdi::Rect previewRect;
+    std::array<gdi::BitmapPtr, BRUSH_SHAPE_COUNT> brushShapes;
+    int brushShapeIndex = 0;
+    gdi::Point anchorPoint;
+    std::array<gdi::Point, 3> curvePoints{};
+    int toolStage = 0;
+    bool shapeFilled = false;
+    bool shapeOutlined = false;
+    bool shapeRounded = false;
+    int lineWidthIndex = 0;
+    int selectionBackground = SELECTION_OPAQUE;
+    int splitterPosition = 150;
+
+    // Selection and text tool.
+    int feedbackShown = 0;
+    bool selectionActive = false;
+    gdi::Rect selectionRect;
+    gdi::Rect selectionSourceRect;
+    bool markingInProgress = false;
+    std::vector<gdi::Point> lassoPoints;
+    gdi::LogFont textLogFont;
+    gdi::FontPtr textFont;
+    std::string textBuffer;  // at most TEXT_BUFFER_SIZE - 1 bytes
+
+    // Library, spray, undo.
+    int libraryEditing = 0;
+    SidePanel* sidePanelRef = nullptr;
+    int spraySizeIndex = 0;
+    int sprayTimerId = 0;
+    gdi::ColorRef sprayColor = 0;
+    UndoHistory undoList, redoList;
+    int strokeUndoCount = 0;
+    gdi::Point lastStrokePoint;
+    bool selectionFloating = false;
+    bool liftPending = false;
+
+    // zoomBase = ZOOM_TABLE[zoomIndex] in both directions.
+    void refreshZoom();
+    // colorTable from editImage's table (entries past 2^bitsPerPixel are 0);
+    // left unchanged above 8 bits.
+    void refreshColorTable();
+    // brushShapes[i] = bitmap resource 148 + i; a missing picture leaves its
+    // entry empty. brushShapeIndex = 0.
+    void loadBrushShapes();
+    // textLogFont = the system font and textFont made from it, when a font
+    // factory is installed; otherwise both stay as they are. Construction
+    // calls it; start-up calls it again once the window kit has installed
+    // its factory (static initialisation runs before that).
+    void loadSystemFont();
+
+    // The area under edit: the cell in library editing, else the image.
+    Extent editSize() const;
+    // editSize times the pixel pitch.
+    Extent viewSize() const;
+    // Screen pixels per image pixel: zoomBase + 2 when zoomIndex > 0, else 1.
+    int pixelPitch() const;
+};
+
+extern EditorState editorState;
