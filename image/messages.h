@@ -1,0 +1,44 @@
+#pragma once
+// The editor's private window messages, shared by the canvas, the panels and
+// the main frame. Numbers below the kit's range are used as they stand; the
+// kit's own standard messages start at kit::KIT_BASE and cannot collide.
+
+#include <cstdint>
+
+enum : std::uint32_t {
+    // wParam x + 65536*y of the pointer or 0xFFFFFFFF, lParam cx + 65536*cy or
+    // 0xFFFFFFFF: rewrite the status panes (to the main frame, posted).
+    UM_UPDATE_STATUS = 172,
+    // Remove inverted feedback and tool previews from the canvas (sent before
+    // every tool switch).
+    UM_ERASE_FEEDBACK = 176,
+    // Re-render the floating selection: background mode or colour changed.
+    UM_SELECTION_STYLE_CHANGED = 182,
+    // lParam image x + 65536*y: scroll the canvas to centre that pixel.
+    UM_CENTER_ON_PIXEL = 190,
+    // Cancel the gesture in progress on the canvas (the Esc key).
+    UM_CANCEL = 191,
+    // Open the text tool on the canvas.
+    UM_BEGIN_TEXT = 3014,
+    // lParam COLORREF: set the left button's colour (to the colour palette).
+    UM_PICK_LEFT_COLOR = 8000,
+    // lParam COLORREF: set the right button's colour (to the colour palette).
+    UM_PICK_RIGHT_COLOR = 8001,
+    // lParam column + 65536*row: open that pictogram for editing.
+    UM_SELECT_CELL = 8002,
+    // The image was resized by its handles: the splitter rebuilds the edit area.
+    UM_IMAGE_SIZE_CHANGED = 8004,
+    // wParam flag, lParam kind: 0 rescale the canvas and redraw the splitter,
+    // 1 repaint the side panels, 2 re-select the tool palette's saved tool.
+    UM_FRAME_REFRESH = 8005,
+    // Reload the colour cells from the image's colour table (to the client pane).
+    UM_REFRESH_PALETTE = 8006,
+    // Put the floating selection down (sent to the canvas).
+    UM_COMMIT_SELECTION = 8007,
+    // Close the text tool.
+    UM_END_TEXT = 8008,
+    // Re-render the text box: font, colour or background changed.
+    UM_TEXT_STYLE_CHANGED = 8009,
+    // The edit area changed size: the preview recomputes its scroll extent.
+    UM_EDIT_SIZE_CHANGED = 8010,
+};

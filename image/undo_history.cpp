@@ -1,0 +1,51 @@
+#include "image/undo_history.h"
+
+#include <new>
+#include <utility>
+
+bool UndoHistory::push(UndoRecord&& record) {
+    try {
+        records_.push_back(std::move(record));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool UndoHistory::pushEmpty() { return push(UndoRecord{}); }
+
+bool UndoHistory::pushPixel(int x, int y, gdi::ColorRef color) {
+    UndoRecord r;
+    r.kind = UndoPixel;
+    r.rect = {x, y, x + 1, y + 1};
+    r.color = color;
+    return push(std::move(r));
+}
+
+bool UndoHistory::pushRegion(const gdi::Rect& rect, gdi::BitmapPtr bitmap) {
+    UndoRecord r;
+    r.kind = UndoRegion;
+    r.rect = rect;
+    r.bitmap = std::move(bitmap);
+    return push(std::move(r));
+}
+
+bool UndoHistory::groupLast(int n) {
+    if (n < 1 || records_.size() < std::size_t(n)) return false;
+    UndoRecord r;
+    r.kind = UndoGroup;
+    r.count = n;
+    return push(std::move(r));
+}
+
+UndoRecord UndoHistory::popLast() {
+    if (records_.empty()) return {};
+    UndoRecord r = std::move(records_.back());
+    records_.pop_back();
+    return r;
+}
+
+void UndoHistory::clear() {
+    while (!records_.empty()) records_.pop_back();
+    records_.shrink_to_fit();
+}
