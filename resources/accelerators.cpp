@@ -1,0 +1,39 @@
+#include "resources/accelerators.h"
+
+#include "resources/commands.h"
+
+namespace res {
+namespace {
+
+// Standard virtual-key codes of the keys the table uses.
+constexpr int KEY_BACKSPACE = 0x08;
+constexpr int KEY_ESCAPE = 0x1B;
+constexpr int KEY_INSERT = 0x2D;
+constexpr int KEY_DELETE = 0x2E;
+
+constexpr std::uint32_t VK = ACCEL_VIRTKEY;
+
+constexpr Accelerator MAIN_ACCELERATORS[] = {
+    {VK | ACCEL_CONTROL, 'N', CMD_NEW},
+    {VK | ACCEL_CONTROL, 'O', CMD_OPEN},
+    {VK | ACCEL_CONTROL, 'S', CMD_SAVE},
+    {VK | ACCEL_CONTROL, 'Z', CMD_UNDO},
+    {VK | ACCEL_ALT, KEY_BACKSPACE, CMD_UNDO},
+    {VK | ACCEL_CONTROL, 'A', CMD_REDO},
+    {0, 0x18, CMD_CUT},  // Ctrl+X as typed
+    {VK | ACCEL_SHIFT, KEY_DELETE, CMD_CUT},
+    {0, 0x03, CMD_COPY},  // Ctrl+C as typed
+    {VK | ACCEL_CONTROL, KEY_INSERT, CMD_COPY},
+    {0, 0x16, CMD_PASTE},  // Ctrl+V as typed
+    {VK | ACCEL_SHIFT, KEY_INSERT, CMD_PASTE},
+    {VK, KEY_ESCAPE, CMD_CANCEL},
+};
+
+}  // namespace
+
+std::span<const Accelerator> findAccelerators(int id) {
+    if (id == IDR_MAIN_ACCELERATORS) return MAIN_ACCELERATORS;
+    return {};
+}
+
+}  // namespace res

@@ -1,0 +1,56 @@
+#pragma once
+// Command numbers of the menus, the accelerators and the tool bars. The edit
+// commands are also the message numbers the frame posts to the canvas.
+
+namespace res {
+
+enum CommandId : int {
+    CMD_LIBRARY_MODE = 3000,
+    CMD_IMAGE_PARAMETERS = 3001,
+    CMD_GRID = 3002,
+    CMD_TOOL_SELECT_RECT = 3003,   // tool buttons 3003..3023 (tool palette)
+    CMD_TOOL_SELECT_FREE = 3004,
+    CMD_TOOL_PICKER = 3005,
+    CMD_TOOL_ERASER = 3006,
+    CMD_TOOL_FILL = 3007,
+    CMD_TOOL_ZOOM = 3008,
+    CMD_TOOL_PENCIL = 3009,
+    CMD_TOOL_BRUSH = 3010,
+    CMD_TOOL_SPRAY = 3011,
+    CMD_TOOL_LINE = 3012,
+    CMD_TOOL_CURVE = 3013,
+    CMD_TOOL_TEXT = 3014,
+    CMD_TOOL_RECT = 3015,
+    CMD_TOOL_RECT_OUTLINED = 3016,
+    CMD_TOOL_RECT_FILLED = 3017,
+    CMD_TOOL_ROUNDRECT = 3018,
+    CMD_TOOL_ROUNDRECT_OUTLINED = 3019,
+    CMD_TOOL_ROUNDRECT_FILLED = 3020,
+    CMD_TOOL_ELLIPSE = 3021,
+    CMD_TOOL_ELLIPSE_OUTLINED = 3022,
+    CMD_TOOL_ELLIPSE_FILLED = 3023,
+    CMD_SELECT_ALL = 3024,
+    CMD_DESELECT = 3025,
+    CMD_STANDARD_PALETTE = 3026,
+    CMD_ABOUT = 3027,
+    CMD_LIBRARY_PARAMETERS = 184,
+    CMD_CANCEL = 191,
+    CMD_ADD_ROW = 171,
+    CMD_ADD_COLUMN = 181,
+    CMD_INSERT_COLUMN = 186,
+    CMD_INSERT_ROW = 187,
+    CMD_DELETE_COLUMN = 188,
+    CMD_DELETE_ROW = 189,
+    CMD_NEW = 57600,
+    CMD_OPEN = 57601,
+    CMD_SAVE = 57603,
+    CMD_SAVE_AS = 57604,
+    CMD_COPY = 57634,
+    CMD_CUT = 57635,
+    CMD_PASTE = 57637,
+    CMD_UNDO = 57643,
+    CMD_REDO = 57644,
+    CMD_EXIT = 57665,
+};
+
+}  // namespace res

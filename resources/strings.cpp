@@ -1,0 +1,88 @@
+#include "resources/strings.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "resources/commands.h"
+
+namespace res {
+namespace {
+
+struct Entry {
+    int id;
+    const char* text;
+};
+
+// Sorted by number.
+constexpr Entry STRINGS[] = {
+    {IDS_ATTENTION, "Внимание!"},
+    {IDS_PASTE_LARGER_ASK,
+     "Изображение в буфере обмена больше чем текущее.\nВы хотите увеличить изображение?"},
+    {IDS_PASTE_LARGER_LIBRARY,
+     "Изображение в буфере обмена больше чем текущее.\n"
+     "В режиме библиотеки невозможно увеличивать изображение."},
+    {IDS_WIDTH_NOT_MULTIPLE,
+     "Ширина изображения не кратна 16!\nРежим библиотеки будет недоступен."},
+    {IDS_IMAGE_MODIFIED, "Изображение было изменено!\nВы хотите сохранить изображение?"},
+    {IDS_PANE_POSITION, "X:99999 Y:99999"},
+    {IDS_PANE_ZOOM, "99:99"},
+    {IDS_PANE_SIZE, "CX:99999 CY:99999"},
+    {IDS_APP_NAME, "Ралмина"},
+    {IDS_ADD_ROW, "Добавить строку"},
+    {IDS_ADD_COLUMN, "Добавить колонку"},
+    {IDS_UNTITLED, "<без имени>"},
+    {IDS_CANNOT_WRITE, "Невозможно записать файл!"},
+    {IDS_REDO_HINT, "Вернуть отменённое действие\nВернуть"},
+    {CMD_NEW, "Создать новый файл\nНовый"},
+    {CMD_OPEN, "Открыть файл\nОткрыть"},
+    {CMD_SAVE, "Записать файл\nЗаписать"},
+    {CMD_COPY, "Скопировать в буфер обмена\nСкопировать"},
+    {CMD_CUT, "Вырезать в буфер обмена\nВырезать"},
+    {CMD_PASTE, "Вставить из буфера обмена\nВставить"},
+    {CMD_UNDO, "Отменить последнее действие\nОтменить"},
+    {IDS_CANNOT_READ, "Невозможно прочитать файл!"},
+    {IDS_ERROR, "Ошибка"},
+    {IDS_DEFAULT_EXTENSION, ".bmp"},
+    {IDS_BUTTON_BASE + 1, "ОК"},
+    {IDS_BUTTON_BASE + 2, "Отмена"},
+    {IDS_BUTTON_BASE + 3, "Прервать"},
+    {IDS_BUTTON_BASE + 4, "Повторить"},
+    {IDS_BUTTON_BASE + 5, "Пропустить"},
+    {IDS_BUTTON_BASE + 6, "Да"},
+    {IDS_BUTTON_BASE + 7, "Нет"},
+};
+
+static_assert(std::is_sorted(std::begin(STRINGS), std::end(STRINGS),
+                             [](const Entry& a, const Entry& b) { return a.id < b.id; }));
+
+// The part of a command's string before (hint) or after (tool tip) its first line feed.
+std::string commandPart(int commandId, bool afterLineFeed) {
+    const char* found = resourceString(commandStringId(commandId));
+    std::string_view text = found ? found : "";
+    std::size_t lf = text.find('\n');
+    if (lf == std::string_view::npos) return afterLineFeed ? std::string() : std::string(text);
+    return std::string(afterLineFeed ? text.substr(lf + 1) : text.substr(0, lf));
+}
+
+}  // namespace
+
+const char* resourceString(int id) {
+    auto it = std::lower_bound(std::begin(STRINGS), std::end(STRINGS), id,
+                               [](const Entry& e, int key) { return e.id < key; });
+    return it != std::end(STRINGS) && it->id == id ? it->text : nullptr;
+}
+
+std::string loadString(int id) {
+    const char* text = resourceString(id);
+    return text ? std::string(text) : std::string();
+}
+
+int commandStringId(int commandId) {
+    return commandId == CMD_REDO ? IDS_REDO_HINT : commandId;
+}
+
+std::string commandHint(int commandId) { return commandPart(commandId, false); }
+std::string commandToolTip(int commandId) { return commandPart(commandId, true); }
+
+}  // namespace res

@@ -1,0 +1,46 @@
+#pragma once
+// The string table: every text the program shows, by number, in UTF-8.
+//
+// A command's string holds its status-bar hint, and after the first line
+// feed its tool tip. Redo's hint lives under its own number because the
+// string numbered like the Redo command is the file-read error text.
+
+#include <string>
+
+namespace res {
+
+enum StringId : int {
+    IDS_ADD_ROW = 6005,
+    IDS_ADD_COLUMN = 6006,
+    IDS_ATTENTION = 4002,
+    IDS_PASTE_LARGER_ASK = 4003,
+    IDS_PASTE_LARGER_LIBRARY = 4004,
+    IDS_WIDTH_NOT_MULTIPLE = 4005,
+    IDS_IMAGE_MODIFIED = 4007,
+    IDS_PANE_POSITION = 6001,   // the widest text of the pointer-position pane
+    IDS_PANE_ZOOM = 6002,       // the widest text of the zoom pane
+    IDS_PANE_SIZE = 6003,       // the widest text of the shape-size pane
+    IDS_APP_NAME = 6004,
+    IDS_UNTITLED = 6008,
+    IDS_CANNOT_WRITE = 6009,
+    IDS_REDO_HINT = 6010,
+    IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
+    IDS_CANNOT_READ = 57644,
+    IDS_ERROR = 57645,
+    IDS_DEFAULT_EXTENSION = 57647,
+    IDS_BUTTON_BASE = 57647,    // + message-box button id 1..7 gives its caption
+};
+
+// The text of a string, or null when the table has no such number.
+const char* resourceString(int id);
+// The same as a string; empty when there is none.
+std::string loadString(int id);
+
+// Number of the string that holds a command's hint and tool tip.
+int commandStringId(int commandId);
+// The part before the first line feed of the command's string (empty when none).
+std::string commandHint(int commandId);
+// The part after the first line feed (empty when the string has no line feed).
+std::string commandToolTip(int commandId);
+
+}  // namespace res
