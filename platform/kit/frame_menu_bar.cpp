@@ -1,0 +1,67 @@
+#include "platform/kit/frame_menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/kit/core/window.h"
+#include "platform/kit/frame_art.h"
+
+namespace kit {
+
+FrameMenuBar::FrameMenuBar(QWidget* parent, Hwnd owner, std::span<const res::MenuEntry> menu,
+                           const res::ToolBarResource* images)
+    : owner_(owner), bar_(new QMenuBar(parent)) {
+    // Open popups by depth: open[d] receives the entries of depth d + 1.
+    std::vector<QMenu*> open;
+    for (const res::MenuEntry& entry : menu) {
+        open.resize(std::size_t(entry.depth));
+        QMenu* into = open.empty() ? nullptr : open.back();
+        if (entry.kind == res::MenuKind::Popup) {
+            open.push_back(addPopup(into, entry.caption, entry.depth));
+        } else if (!into) {
+            continue;  // items belong in popups
+        } else if (entry.kind == res::MenuKind::Separator) {
+            into->addSeparator();
+        } else {
+            addItem(into, entry, images);
+        }
+    }
+}
+
+QMenu* FrameMenuBar::addPopup(QWidget* parentMenu, const char* caption, int depth) {
+    auto* menu = new QMenu(QString::fromUtf8(caption), parentMenu ? parentMenu : bar_);
+    if (depth == 0) {
+        bar_->addMenu(menu);
+        popups_.push_back(menu);
+        watch(menu, int(popups_.size()) - 1);
+    } else {
+        QAction* title = static_cast<QMenu*>(parentMenu)->addMenu(menu);
+        QObject::connect(title, &QAction::hovered, bar_, [this] {
+            sendMessage(owner_, WM_MENUSELECT, makeLong(0, MENUSELECT_POPUP));
+        });
+    }
+    return menu;
+}
+
+void FrameMenuBar::addItem(QMenu* menu, const res::MenuEntry& entry,
+                           const res::ToolBarResource* images) {
+    QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+    action->setIcon(commandIcon(images, entry.command));
+    int id = entry.command;
+    QObject::connect(action, &QAction::triggered, bar_,
+                     [this, id] { postMessage(owner_, WM_COMMAND, makeLong(id, 0)); });
+    QObject::connect(action, &QAction::hovered, bar_,
+                     [this, id] { sendMessage(owner_, WM_MENUSELECT, makeLong(id, 0)); });
+    actions_.add(id, action);
+}
+
+void FrameMenuBar::watch(QMenu* menu, int topIndex) {
+    QObject::connect(menu, &QMenu::aboutToShow, bar_, [this, topIndex] {
+        sendMessage(owner_, WM_INITMENUPOPUP, WParam(topIndex));
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, bar_,
+                     [this] { sendMessage(owner_, WM_MENUSELECT, 0); });
+}
+
+}  // namespace kit

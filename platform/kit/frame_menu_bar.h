@@ -1,0 +1,54 @@
+#pragma once
+// The frame's command bar: a Qt menu bar built from a menu resource, with the
+// tool bar's pictures beside the items that have a button.
+//
+// It talks to its owner window only through messages:
+//   choosing an item        posts WM_COMMAND(makeLong(id, 0));
+//   highlighting an item    sends WM_MENUSELECT(makeLong(id, 0)), or
+//                           makeLong(0, MENUSELECT_POPUP) for a popup's title;
+//   a popup about to open   sends WM_INITMENUPOPUP(index of the top-level popup);
+//   the menu closing        sends WM_MENUSELECT(0).
+
+#include <span>
+#include <vector>
+
+#include "platform/kit/core/messages.h"
+#include "platform/kit/frame_actions.h"
+#include "resources/menus.h"
+#include "resources/tool_bars.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace kit {
+
+// High word of WM_MENUSELECT's wParam when the highlighted item opens a popup.
+constexpr int MENUSELECT_POPUP = 1;
+
+class FrameMenuBar {
+public:
+    // The bar is a child of parent (Qt owns it); images may be null.
+    FrameMenuBar(QWidget* parent, Hwnd owner, std::span<const res::MenuEntry> menu,
+                 const res::ToolBarResource* images);
+
+    QMenuBar* widget() const { return bar_; }
+    const std::vector<QMenu*>& popups() const { return popups_; }
+
+    // The items by command id, with their enabled and checked states.
+    CommandActions& actions() { return actions_; }
+    const CommandActions& actions() const { return actions_; }
+
+private:
+    QMenu* addPopup(QWidget* parentMenu, const char* caption, int depth);
+    void addItem(QMenu* menu, const res::MenuEntry& entry, const res::ToolBarResource* images);
+    void watch(QMenu* menu, int topIndex);
+
+    Hwnd owner_;
+    QMenuBar* bar_;
+    std::vector<QMenu*> popups_;  // the top-level popups, left to right
+    CommandActions actions_;
+};
+
+}  // namespace kit

@@ -1,0 +1,52 @@
+#pragma once
+// The frame's status bar: a default pane that takes the remaining width, then
+// fixed panes, each named by the string that holds its widest text and as
+// wide as that text in the bar's font plus the bar's border plus 6 pixels.
+// In single-text mode (while a menu item is highlighted) one text covers the
+// whole bar; leaving it brings the panes back as they were.
+
+#include <span>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QStatusBar;
+class QWidget;
+
+namespace kit {
+
+// Pane id of the default pane.
+constexpr int DEFAULT_PANE = 0;
+
+class FrameStatusBar {
+public:
+    // panes: DEFAULT_PANE and string ids, left to right. The bar has a size
+    // grip and is a child of parent (Qt owns it).
+    FrameStatusBar(QWidget* parent, std::span<const int> panes);
+
+    QStatusBar* widget() const { return bar_; }
+
+    // Unknown pane ids are ignored (text) or give empty text and width 0.
+    void setPaneText(int pane, const std::string& text);
+    std::string paneText(int pane) const;
+    int paneWidth(int pane) const;
+
+    void setSimple(bool on);
+    bool isSimple() const { return simple_; }
+    void setSimpleText(const std::string& text);
+    std::string simpleText() const;
+
+private:
+    struct Pane {
+        int id;
+        QLabel* label;
+    };
+    QLabel* find(int pane) const;
+
+    QStatusBar* bar_;
+    QLabel* simpleLabel_;
+    std::vector<Pane> panes_;
+    bool simple_ = false;
+};
+
+}  // namespace kit

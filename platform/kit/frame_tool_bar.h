@@ -1,0 +1,40 @@
+#pragma once
+// The frame's standard tool bar: a flat Qt tool bar built from a tool-bar
+// resource, buttons of 23 by 22 pixels around 16 by 15 pictures, with tool
+// tips from the string table. A click posts WM_COMMAND(makeLong(id, 0)) to
+// the owner window.
+
+
+#include "platform/kit/core/messages.h"
+#include "platform/kit/frame_actions.h"
+#include "resources/tool_bars.h"
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+namespace kit {
+
+constexpr int TOOLBAR_BUTTON_WIDTH = 23;
+constexpr int TOOLBAR_BUTTON_HEIGHT = 22;
+
+class FrameToolBar {
+public:
+    // The bar is a child of parent (Qt owns it).
+    FrameToolBar(QWidget* parent, Hwnd owner, const res::ToolBarResource& resource);
+
+    QToolBar* widget() const { return bar_; }
+
+    // The items by command id, with their enabled and checked states.
+    CommandActions& actions() { return actions_; }
+    const CommandActions& actions() const { return actions_; }
+
+private:
+    void addButton(int command, const res::PixelArt& picture);
+
+    Hwnd owner_;
+    QToolBar* bar_;
+    CommandActions actions_;
+};
+
+}  // namespace kit
