@@ -36,7 +36,8 @@ struct CursorShape {
 Cursor createCursor(const CursorShape& shape);
 const CursorShape* cursorShape(Cursor c);  // null for system cursors
 
-// Shows the cursor over the window under the pointer from now on.
+// Shows the cursor over the window under the pointer from now on; 0 hides
+// the pointer.
 void setCursor(Cursor c);
 Cursor currentCursor();
 

@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/types.h"
+#include "platform/kit/core/cursor.h"
 #include "platform/kit/core/messages.h"
 
 namespace kit {
@@ -35,6 +37,13 @@ enum : std::uint32_t {
     CS_DBLCLKS = 1u << 9,      // double clicks reported as *DBLCLK messages
 };
 
+// System colours and metrics.
+constexpr gdi::ColorRef COLOR_BTNFACE = 0xC0C0C0;  // light grey of bars and panels
+constexpr gdi::ColorRef COLOR_WINDOW = gdi::WHITE;
+constexpr int STATIC_EDGE = 1;     // width of WS_STATICEDGE
+constexpr int CLIENT_EDGE = 2;     // width of WS_CLIENTEDGE
+constexpr int SCROLLBAR_SIZE = 16; // width of a vertical, height of a horizontal bar
+
 struct CreateParams {
     Hwnd parent = NO_WINDOW;
     Rect rect;                 // in the parent's client coordinates (screen for top level)
@@ -42,6 +51,9 @@ struct CreateParams {
     std::string className;     // informational (tests and diagnostics)
     std::string title;
     gdi::ColorRef background = gdi::WHITE;  // class background brush for erasing
+    // Class cursor, shown whenever the pointer moves over the window; 0 keeps
+    // whatever setCursor chose last.
+    Cursor cursor = 0;
 };
 
 class Window {
@@ -81,8 +93,10 @@ protected:
         });
     }
 
-    // Standard handling: erase on WM_ERASEBKGND, validate on WM_PAINT, forward
-    // WM_COMMAND to the parent, close destroys, and so on.
+    // Standard handling: WM_ERASEBKGND fills the paint context passed in
+    // wParam (a gdi::DC*) with the background, WM_PAINT validates, WM_COMMAND
+    // goes on to the parent, WM_MOUSEWHEEL too (in the parent's coordinates),
+    // WM_CLOSE destroys. Everything else gives 0.
     virtual LResult defaultProc(std::uint32_t message, WParam wParam, LParam lParam);
 
 private:
@@ -112,8 +126,45 @@ Rect clientRect(Hwnd hwnd);
 void moveWindow(Hwnd hwnd, const Rect& rect, bool repaint = true);
 void showWindow(Hwnd hwnd, bool show);
 bool isVisible(Hwnd hwnd);
-// Client coordinates of one window into another's.
+// Client coordinates of one window into another's; NO_WINDOW stands for the screen.
 Point mapPoint(Hwnd from, Hwnd to, Point p);
+// Children in creation order.
+std::vector<Hwnd> childrenOf(Hwnd hwnd);
+std::uint32_t windowStyle(Hwnd hwnd);
+std::string windowClassName(Hwnd hwnd);
+void setWindowText(Hwnd hwnd, const std::string& text);
+std::string windowText(Hwnd hwnd);
+// The window's icons (top-level windows show them); the kit keeps copies.
+// A mask is 1 bit per pixel, 1 transparent; null: opaque.
+struct IconImage {
+    const gdi::Bitmap* color = nullptr;
+    const gdi::Bitmap* mask = nullptr;
+};
+void setWindowIcon(Hwnd hwnd, const std::vector<IconImage>& images);
+struct StoredIcon {
+    gdi::BitmapPtr color, mask;
+};
+const std::vector<StoredIcon>& windowIcon(Hwnd hwnd);
+
+// ---- Scroll bars --------------------------------------------------------------
+//
+// Windows with WS_HSCROLL / WS_VSCROLL own a bar on that side. A bar is shown
+// only while its page is smaller than its range (max - min + 1) and the range
+// has more than one position; showing or
+// hiding it changes the client area (WM_SIZE follows). The position is kept
+// within min .. max - page + 1. User actions on a shown bar arrive as
+// WM_HSCROLL / WM_VSCROLL.
+enum : int { SB_HORZ = 0, SB_VERT = 1 };
+struct ScrollInfo {
+    int min = 0, max = 0, page = 0, pos = 0;
+    int trackPos = 0;  // where the thumb is while it is dragged
+};
+void setScrollInfo(Hwnd hwnd, int bar, int min, int max, int page, int pos, bool redraw = true);
+void setScrollPos(Hwnd hwnd, int bar, int pos, bool redraw = true);
+ScrollInfo scrollInfo(Hwnd hwnd, int bar);
+bool scrollBarShown(Hwnd hwnd, int bar);
+// For the host: the thumb is being dragged to pos (kept in trackPos).
+void setScrollTrackPos(Hwnd hwnd, int bar, int pos);
 
 // ---- Painting ---------------------------------------------------------------
 
@@ -126,8 +177,15 @@ void updateWindow(Hwnd hwnd);
 // invalidateRect of the window and all its children, then updateWindow of each.
 void redrawWindow(Hwnd hwnd);
 
+// Moves the surface contents by (dx, dy) and adds the uncovered strips to the
+// update region with erase; a pending update region moves along.
+void scrollWindow(Hwnd hwnd, int dx, int dy);
+
 // Inside a WM_PAINT handler: a context on the window's 32-bit surface, clipped
-// to the update region's bounding box; the region is validated at endPaint.
+// to the update region's bounding box (dc.clip, client coordinates; move it
+// along if you move dc.viewportOrigin). beginPaint sends WM_ERASEBKGND first
+// when erasing was asked for, and validates the region, so invalidations made
+// while painting are kept for the next WM_PAINT; endPaint shows the result.
 struct PaintContext {
     Hwnd hwnd = NO_WINDOW;
     gdi::DC dc;

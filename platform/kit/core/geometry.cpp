@@ -1,0 +1,160 @@
+// Window geometry, visibility, texts, icons and scroll bars.
+
+#include <algorithm>
+
+#include "platform/kit/core/registry.h"
+#include "platform/kit/core/window.h"
+
+namespace kit {
+
+using detail::record;
+using detail::WindowRecord;
+
+namespace detail {
+void clientMayHaveChanged(Hwnd hwnd) {
+    WindowRecord* r = record(hwnd);
+    if (!r || !fitSurface(*r)) return;
+    invalidateRect(hwnd, std::nullopt, true);
+    const Rect c = clientRectOf(*r);
+    sendMessage(hwnd, WM_SIZE, 0, makeLong(c.width(), c.height()));
+}
+}  // namespace detail
+
+Hwnd parentOf(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->parent : NO_WINDOW;
+}
+
+Rect windowRect(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->rect : Rect{};
+}
+
+Rect clientRect(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? detail::clientRectOf(*r) : Rect{};
+}
+
+void moveWindow(Hwnd hwnd, const Rect& rect, bool repaint) {
+    WindowRecord* r = record(hwnd);
+    if (!r) return;
+    const Rect old = r->rect;
+    r->rect = {rect.left, rect.top, std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+    detail::notifyChanged(hwnd);
+    if (repaint && r->parent && (r->style & WS_VISIBLE) && !(old == r->rect))
+        invalidateRect(r->parent, old, true);
+    detail::clientMayHaveChanged(hwnd);
+}
+
+void showWindow(Hwnd hwnd, bool show) {
+    WindowRecord* r = record(hwnd);
+    if (!r || bool(r->style & WS_VISIBLE) == show) return;
+    r->style = show ? r->style | WS_VISIBLE : r->style & ~WS_VISIBLE;
+    sendMessage(hwnd, WM_SHOWWINDOW, show ? 1 : 0);
+    detail::notifyChanged(hwnd);
+    if (show) invalidateRect(hwnd, std::nullopt, true);
+    else if (r->parent) invalidateRect(r->parent, r->rect, true);
+}
+
+bool isVisible(Hwnd hwnd) { return detail::visibleChain(hwnd); }
+
+Point mapPoint(Hwnd from, Hwnd to, Point p) {
+    const Point a = from ? detail::clientOrigin(from) : Point{};
+    const Point b = to ? detail::clientOrigin(to) : Point{};
+    return {p.x + a.x - b.x, p.y + a.y - b.y};
+}
+
+std::vector<Hwnd> childrenOf(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->children : std::vector<Hwnd>{};
+}
+
+std::uint32_t windowStyle(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->style : 0;
+}
+
+std::string windowClassName(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->className : std::string{};
+}
+
+void setWindowText(Hwnd hwnd, const std::string& text) {
+    if (WindowRecord* r = record(hwnd)) {
+        r->title = text;
+        detail::notifyChanged(hwnd);
+    }
+}
+
+std::string windowText(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->title : std::string{};
+}
+
+void setWindowIcon(Hwnd hwnd, const std::vector<IconImage>& images) {
+    WindowRecord* r = record(hwnd);
+    if (!r) return;
+    r->icons.clear();
+    for (const IconImage& i : images) {
+        if (!i.color) continue;
+        r->icons.push_back({i.color->clone(), i.mask ? i.mask->clone() : nullptr});
+    }
+    detail::notifyChanged(hwnd);
+}
+
+const std::vector<StoredIcon>& windowIcon(Hwnd hwnd) {
+    static const std::vector<StoredIcon> none;
+    const WindowRecord* r = record(hwnd);
+    return r ? r->icons : none;
+}
+
+// ---- Scroll bars --------------------------------------------------------------
+
+namespace {
+bool validBar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
+
+int clampPos(const ScrollInfo& s, int pos) {
+    const int last = std::max(s.min, s.max - std::max(s.page, 1) + 1);
+    return std::clamp(pos, s.min, last);
+}
+}  // namespace
+
+void setScrollInfo(Hwnd hwnd, int bar, int min, int max, int page, int pos, bool) {
+    WindowRecord* r = record(hwnd);
+    if (!r || !validBar(bar)) return;
+    const bool wasShown = detail::barShownOf(*r, bar);
+    ScrollInfo& s = r->bars[bar];
+    s.min = min;
+    s.max = max;
+    s.page = std::max(0, page);
+    s.pos = clampPos(s, pos);
+    s.trackPos = s.pos;
+    detail::notifyChanged(hwnd);
+    if (wasShown != detail::barShownOf(*r, bar)) detail::clientMayHaveChanged(hwnd);
+}
+
+void setScrollPos(Hwnd hwnd, int bar, int pos, bool) {
+    WindowRecord* r = record(hwnd);
+    if (!r || !validBar(bar)) return;
+    ScrollInfo& s = r->bars[bar];
+    s.pos = clampPos(s, pos);
+    s.trackPos = s.pos;
+    detail::notifyChanged(hwnd);
+}
+
+ScrollInfo scrollInfo(Hwnd hwnd, int bar) {
+    const WindowRecord* r = record(hwnd);
+    return r && validBar(bar) ? r->bars[bar] : ScrollInfo{};
+}
+
+bool scrollBarShown(Hwnd hwnd, int bar) {
+    const WindowRecord* r = record(hwnd);
+    return r && validBar(bar) && detail::barShownOf(*r, bar);
+}
+
+void setScrollTrackPos(Hwnd hwnd, int bar, int pos) {
+    WindowRecord* r = record(hwnd);
+    if (r && validBar(bar)) r->bars[bar].trackPos = clampPos(r->bars[bar], pos);
+}
+
+}  // namespace kit

@@ -1,0 +1,118 @@
+#include "platform/kit/core/registry.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/kit/core/host.h"
+
+namespace kit {
+
+namespace {
+Host* currentHost = nullptr;
+Hwnd nextHandle = 1;
+}  // namespace
+
+void setHost(Host* h) { currentHost = h; }
+Host* host() { return currentHost; }
+
+namespace detail {
+
+std::map<Hwnd, WindowRecord>& windows() {
+    static std::map<Hwnd, WindowRecord> all;
+    return all;
+}
+
+WindowRecord* record(Hwnd hwnd) {
+    auto it = windows().find(hwnd);
+    return it == windows().end() ? nullptr : &it->second;
+}
+
+Hwnd addRecord(WindowRecord r) {
+    const Hwnd h = nextHandle++;
+    windows().emplace(h, std::move(r));
+    return h;
+}
+
+void removeRecord(Hwnd hwnd) { windows().erase(hwnd); }
+
+int edgeWidth(std::uint32_t style) {
+    return (style & WS_STATICEDGE ? STATIC_EDGE : 0) + (style & WS_CLIENTEDGE ? CLIENT_EDGE : 0);
+}
+
+namespace {
+bool barShown(const WindowRecord& r, int bar) {
+    const std::uint32_t bit = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+    const ScrollInfo& s = r.bars[bar];
+    return (r.style & bit) && s.max > s.min && s.page < s.max - s.min + 1;
+}
+}  // namespace
+
+bool barShownOf(const WindowRecord& r, int bar) { return barShown(r, bar); }
+
+Rect clientRectOf(const WindowRecord& r) {
+    const int e = edgeWidth(r.style);
+    const int w = r.rect.width() - 2 * e - (barShown(r, SB_VERT) ? SCROLLBAR_SIZE : 0);
+    const int h = r.rect.height() - 2 * e - (barShown(r, SB_HORZ) ? SCROLLBAR_SIZE : 0);
+    return {0, 0, std::max(0, w), std::max(0, h)};
+}
+
+Point clientOrigin(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    if (!r) return {};
+    const Point base = r->parent ? clientOrigin(r->parent) : Point{};
+    const int e = edgeWidth(r->style);
+    return {base.x + r->rect.left + e, base.y + r->rect.top + e};
+}
+
+bool visibleChain(Hwnd hwnd) {
+    for (const WindowRecord* r = record(hwnd); r; r = record(r->parent)) {
+        if (!(r->style & WS_VISIBLE)) return false;
+        if (!r->parent) return true;
+    }
+    return false;
+}
+
+namespace {
+// Copies what both surfaces share from the old one and fills the rest.
+void carryOver(const gdi::Bitmap* from, gdi::Bitmap& to, gdi::ColorRef background) {
+    const std::uint32_t fill = to.encode(background);
+    const int w = from ? std::min(from->width(), to.width()) : 0;
+    for (int y = 0; y < to.height(); ++y) {
+        std::uint8_t* dst = to.row(y);
+        int x = 0;
+        if (from && y < from->height()) {
+            std::memcpy(dst, from->row(y), std::size_t(w) * 4);
+            x = w;
+        }
+        for (; x < to.width(); ++x) std::memcpy(dst + std::size_t(x) * 4, &fill, 4);
+    }
+}
+}  // namespace
+
+bool fitSurface(WindowRecord& r) {
+    const Rect c = clientRectOf(r);
+    const int oldW = r.surface ? r.surface->width() : 0;
+    const int oldH = r.surface ? r.surface->height() : 0;
+    if (c.width() == oldW && c.height() == oldH) return false;
+    gdi::BitmapPtr fresh;
+    if (!c.isEmpty()) fresh = gdi::Bitmap::createUninitialized(c.width(), c.height(), 32);
+    if (fresh) carryOver(r.surface.get(), *fresh, r.background);
+    r.surface = std::move(fresh);
+    r.update = r.update.intersect(c);
+    return true;
+}
+
+void notifyChanged(Hwnd hwnd) {
+    if (currentHost) currentHost->windowChanged(hwnd);
+}
+
+void notifySurface(Hwnd hwnd, const Rect& rect) {
+    if (currentHost && !rect.isEmpty()) currentHost->surfaceChanged(hwnd, rect);
+}
+
+void wakeHost() {
+    if (currentHost) currentHost->wake();
+}
+
+}  // namespace detail
+}  // namespace kit

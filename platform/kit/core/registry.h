@@ -1,0 +1,75 @@
+#pragma once
+// Inside the kit core: the record kept for every window handle. Not for use
+// outside platform/kit.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/kit/core/window.h"
+
+namespace kit::detail {
+
+struct WindowRecord {
+    Window* object = nullptr;
+    Hwnd parent = NO_WINDOW;
+    std::vector<Hwnd> children;
+    Rect rect;  // in the parent's client coordinates (screen for top level)
+    std::uint32_t style = 0;
+    std::string className;
+    std::string title;
+    gdi::ColorRef background = gdi::WHITE;
+    Cursor cursor = 0;
+    std::vector<StoredIcon> icons;
+    gdi::BitmapPtr surface;  // 32 bits, client size; null while the client is empty
+    Rect update;             // bounding box of the update region, client coordinates
+    bool erase = false;      // WM_ERASEBKGND due before the next paint
+    int paintCount = 0;      // beginPaint calls, to catch WM_PAINT handlers that never paint
+    std::array<ScrollInfo, 2> bars{};
+    bool destroying = false;
+};
+
+// Null for unknown handles (a window being destroyed still has its record).
+WindowRecord* record(Hwnd hwnd);
+// Every live window in creation order (handles grow, so the map is ordered).
+std::map<Hwnd, WindowRecord>& windows();
+Hwnd addRecord(WindowRecord r);
+void removeRecord(Hwnd hwnd);
+
+// Width of the edge around the client area.
+int edgeWidth(std::uint32_t style);
+Rect clientRectOf(const WindowRecord& r);
+bool barShownOf(const WindowRecord& r, int bar);
+// Screen position of the client area's top-left corner.
+Point clientOrigin(Hwnd hwnd);
+bool visibleChain(Hwnd hwnd);
+
+// The surface follows the client size; true when that size changed.
+bool fitSurface(WindowRecord& r);
+// Fills the context's clip (the whole client area without one or without a
+// context) with the window's background.
+void eraseBackground(Hwnd hwnd, gdi::DC* dc);
+// Sends WM_SIZE when the client size changed, after refitting the surface,
+// and asks for a full repaint.
+void clientMayHaveChanged(Hwnd hwnd);
+// Drops a window's timers, queued state and input ownership at destruction.
+void forgetTimers(Hwnd hwnd);
+void forgetInput(Hwnd hwnd);
+
+// Starts a pass of the loop: each timer fires at most once per pass.
+void beginPass();
+// Hands a taken message to its window (after the filters).
+void deliver(const Msg& msg);
+
+// Input state kept in step with the messages as they are dispatched.
+void noteDispatched(const Msg& msg);
+
+// Tells the host, when there is one.
+void notifyChanged(Hwnd hwnd);
+void notifySurface(Hwnd hwnd, const Rect& rect);
+void wakeHost();
+
+}  // namespace kit::detail
