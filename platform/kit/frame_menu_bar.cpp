@@ -64,4 +64,6 @@ void FrameMenuBar::watch(QMenu* menu, int topIndex) {
                      [this] { sendMessage(owner_, WM_MENUSELECT, 0); });
 }
 
+FrameMenuBar::~FrameMenuBar() { delete bar_.data(); }
+
 }  // namespace kit

@@ -12,6 +12,9 @@
 #include <span>
 #include <vector>
 
+#include <QPointer>
+#include <QMenuBar>
+
 #include "platform/kit/core/messages.h"
 #include "platform/kit/frame_actions.h"
 #include "resources/menus.h"
@@ -19,7 +22,6 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace kit {
@@ -29,9 +31,13 @@ constexpr int MENUSELECT_POPUP = 1;
 
 class FrameMenuBar {
 public:
-    // The bar is a child of parent (Qt owns it); images may be null.
+    // The bar is a child of parent (Qt deletes it with the parent); images may be null.
     FrameMenuBar(QWidget* parent, Hwnd owner, std::span<const res::MenuEntry> menu,
                  const res::ToolBarResource* images);
+    // Deletes the bar unless Qt has already deleted it with its parent.
+    ~FrameMenuBar();
+    FrameMenuBar(const FrameMenuBar&) = delete;
+    FrameMenuBar& operator=(const FrameMenuBar&) = delete;
 
     QMenuBar* widget() const { return bar_; }
     const std::vector<QMenu*>& popups() const { return popups_; }
@@ -46,7 +52,7 @@ private:
     void watch(QMenu* menu, int topIndex);
 
     Hwnd owner_;
-    QMenuBar* bar_;
+    QPointer<QMenuBar> bar_;
     std::vector<QMenu*> popups_;  // the top-level popups, left to right
     CommandActions actions_;
 };

@@ -75,4 +75,6 @@ void FrameStatusBar::setSimpleText(const std::string& text) {
 
 std::string FrameStatusBar::simpleText() const { return simpleLabel_->text().toStdString(); }
 
+FrameStatusBar::~FrameStatusBar() { delete bar_.data(); }
+
 }  // namespace kit

@@ -10,8 +10,10 @@
 #include <vector>
 
 class QLabel;
-class QStatusBar;
 class QWidget;
+
+#include <QPointer>
+#include <QStatusBar>
 
 namespace kit {
 
@@ -21,8 +23,12 @@ constexpr int DEFAULT_PANE = 0;
 class FrameStatusBar {
 public:
     // panes: DEFAULT_PANE and string ids, left to right. The bar has a size
-    // grip and is a child of parent (Qt owns it).
+    // grip and is a child of parent (Qt deletes it with the parent).
     FrameStatusBar(QWidget* parent, std::span<const int> panes);
+    // Deletes the bar unless Qt has already deleted it with its parent.
+    ~FrameStatusBar();
+    FrameStatusBar(const FrameStatusBar&) = delete;
+    FrameStatusBar& operator=(const FrameStatusBar&) = delete;
 
     QStatusBar* widget() const { return bar_; }
 
@@ -43,7 +49,7 @@ private:
     };
     QLabel* find(int pane) const;
 
-    QStatusBar* bar_;
+    QPointer<QStatusBar> bar_;
     QLabel* simpleLabel_;
     std::vector<Pane> panes_;
     bool simple_ = false;

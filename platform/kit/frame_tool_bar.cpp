@@ -39,4 +39,6 @@ void FrameToolBar::addButton(int command, const res::PixelArt& picture) {
     actions_.add(command, action);
 }
 
+FrameToolBar::~FrameToolBar() { delete bar_.data(); }
+
 }  // namespace kit

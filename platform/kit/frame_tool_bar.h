@@ -4,13 +4,14 @@
 // tips from the string table. A click posts WM_COMMAND(makeLong(id, 0)) to
 // the owner window.
 
+#include <QPointer>
+#include <QToolBar>
 
 #include "platform/kit/core/messages.h"
 #include "platform/kit/frame_actions.h"
 #include "resources/tool_bars.h"
 
 class QAction;
-class QToolBar;
 class QWidget;
 
 namespace kit {
@@ -20,8 +21,12 @@ constexpr int TOOLBAR_BUTTON_HEIGHT = 22;
 
 class FrameToolBar {
 public:
-    // The bar is a child of parent (Qt owns it).
+    // The bar is a child of parent (Qt deletes it with the parent).
     FrameToolBar(QWidget* parent, Hwnd owner, const res::ToolBarResource& resource);
+    // Deletes the bar unless Qt has already deleted it with its parent.
+    ~FrameToolBar();
+    FrameToolBar(const FrameToolBar&) = delete;
+    FrameToolBar& operator=(const FrameToolBar&) = delete;
 
     QToolBar* widget() const { return bar_; }
 
@@ -33,7 +38,7 @@ private:
     void addButton(int command, const res::PixelArt& picture);
 
     Hwnd owner_;
-    QToolBar* bar_;
+    QPointer<QToolBar> bar_;
     CommandActions actions_;
 };
 
