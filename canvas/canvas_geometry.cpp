@@ -1,0 +1,102 @@
+#include "canvas/canvas_geometry.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace canvas {
+
+gdi::Point canvasToImage(gdi::Point p, int pitch) {
+    return {(p.x - FRAME_MARGIN) / pitch, (p.y - FRAME_MARGIN) / pitch};
+}
+
+gdi::Point imageToCanvas(gdi::Point p, int pitch) {
+    return {p.x * pitch + FRAME_MARGIN, p.y * pitch + FRAME_MARGIN};
+}
+
+gdi::Rect normalizeRect(gdi::Rect r) {
+    if (r.left > r.right) std::swap(r.left, r.right);
+    if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    return r;
+}
+
+gdi::Rect imageRectToClient(const gdi::Rect& r, int pitch, gdi::Point scroll) {
+    const gdi::Point a = imageToCanvas({r.left, r.top}, pitch);
+    const gdi::Point b = imageToCanvas({r.right, r.bottom}, pitch);
+    return gdi::Rect{a.x, a.y, b.x, b.y}.offset(-scroll.x, -scroll.y);
+}
+
+gdi::Rect imageRectToUpdateRect(const gdi::Rect& imageRect, int pitch, gdi::Point scroll) {
+    const int grow = pitch == 1 ? FRAME_MARGIN : 1;
+    const gdi::Rect r = normalizeRect(imageRect);
+    return imageRectToClient({r.left - grow, r.top - grow, r.right + grow, r.bottom + grow},
+                             pitch, scroll);
+}
+
+gdi::Rect visibleImageRect(Extent view, gdi::Point scroll, const gdi::Rect& client) {
+    gdi::Rect v;
+    v.left = scroll.x <= FRAME_MARGIN ? FRAME_MARGIN : 0;
+    v.top = scroll.y <= FRAME_MARGIN ? FRAME_MARGIN : 0;
+    v.right = view.cx - scroll.x < client.right ? view.cx - scroll.x + FRAME_MARGIN : client.right;
+    v.bottom =
+        view.cy - scroll.y < client.bottom ? view.cy - scroll.y + FRAME_MARGIN : client.bottom;
+    return v;
+}
+
+PixelRange visiblePixels(int lo, int hi, int count, int pitch) {
+    PixelRange r;
+    r.first = lo < FRAME_MARGIN ? 0 : (lo - FRAME_MARGIN) / pitch;
+    if (hi > count * pitch + FRAME_MARGIN) {
+        r.last = count;
+    } else {
+        const int span = hi - FRAME_MARGIN;
+        r.last = span <= 0 ? 0 : (span + pitch - 1) / pitch;
+    }
+    return r;
+}
+
+int scrollExtent(int view, int client) { return view + view % (client + 1); }
+
+int centeredFirst(int x, int visible, int count) {
+    int first = x - visible / 2;
+    if (first < 0) {
+        first = 0;
+    } else if (x + visible / 2 > count) {
+        first = count - visible;
+    }
+    return std::max(first, 0);
+}
+
+namespace {
+
+// One axis of autoScrollStep. `extraStep` adds the one pitch the horizontal
+// axis scrolls beyond the distance; the vertical axis scrolls only once the
+// point is a whole pitch outside.
+struct AxisStep { int delta = 0; bool reveal = false; };
+AxisStep axisStep(int i, int count, int pitch, int scroll, int lo, int hi, int mouse, int last,
+                  bool extraStep) {
+    const int c = std::clamp(i, 0, std::max(count - 1, 0)) * pitch + FRAME_MARGIN;
+    const int extra = extraStep ? 1 : 0;
+    AxisStep s;
+    if (c < scroll + lo && mouse <= last) {
+        s.delta = -((std::abs(scroll - c + lo) / pitch) + extra) * pitch;
+    } else if ((extraStep ? c > scroll + hi : c >= scroll + hi) && mouse >= last) {
+        s.delta = ((std::abs(c - hi - scroll) / pitch) + extra) * pitch;
+        if (i >= count - 1) {
+            s.delta += 5 * pitch;
+            s.reveal = true;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+AutoScrollStep autoScrollStep(const AutoScrollInput& in) {
+    const AxisStep h = axisStep(in.image.x, in.edit.cx, in.pitch, in.scroll.x, in.client.left,
+                                in.client.right, in.mouse.x, in.lastMouse.x, true);
+    const AxisStep v = axisStep(in.image.y, in.edit.cy, in.pitch, in.scroll.y, in.client.top,
+                                in.client.bottom, in.mouse.y, in.lastMouse.y, false);
+    return {h.delta, v.delta, h.reveal, v.reveal};
+}
+
+}  // namespace canvas

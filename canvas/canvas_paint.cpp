@@ -1,0 +1,228 @@
+#include "canvas/canvas_paint.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "canvas/canvas_geometry.h"
+
+namespace canvas {
+namespace {
+
+// Raw source values to raw 32-bit target values: a table for palettised
+// sources, a decode and encode per value otherwise.
+class ColorMap {
+public:
+    ColorMap(const gdi::Bitmap& src, const gdi::Bitmap& dst) : src_(src), dst_(dst) {
+        small_ = src.bitsPerPixel() <= 8;
+        if (small_) {
+            for (std::uint32_t v = 0; v < (1u << src.bitsPerPixel()); ++v)
+                table_[v] = dst.encode(src.decode(v));
+        }
+    }
+    std::uint32_t operator()(std::uint32_t v) const {
+        return small_ ? table_[v] : dst_.encode(src_.decode(v));
+    }
+    // A colour drawn into a buffer of the source's format, as the target shows it.
+    std::uint32_t ofColor(gdi::ColorRef c) const { return (*this)(src_.encode(c)); }
+
+private:
+    const gdi::Bitmap& src_;
+    const gdi::Bitmap& dst_;
+    bool small_ = false;
+    std::array<std::uint32_t, 256> table_{};
+};
+
+// The magnified block: image columns and rows [firstCol, firstCol + ncols)
+// and [firstRow, firstRow + nrows) at pitch p, placed at buffer (0, 0) = canvas
+// (6 + firstCol*p, 6 + firstRow*p). Buffer x range [xs, xe) is what the clip
+// lets through.
+struct Block {
+    int firstCol = 0, firstRow = 0, ncols = 0, nrows = 0, p = 1;
+    int xs = 0, xe = 0;
+    bool pixelGrid = false;
+    bool imageGrid = false;
+    int cx0 = 0, cy0 = 0, gw = 1, gh = 1;  // image grid: first line and step, in pixels
+};
+
+// The first grid line at or after `first`, counted from the edit area's origin.
+int gridOffset(int first, int step) { return first % step == 0 ? 0 : step - first % step; }
+
+// Rows of one source row in its variants, as 32-bit target values.
+class RowBuilder {
+public:
+    RowBuilder(const Block& b, const gdi::Bitmap& src, const ColorMap& map)
+        : b_(b), src_(src), map_(map), width_(b.xe - b.xs),
+          black_(map.ofColor(PIXEL_GRID_COLOR)), gridColor_(map.ofColor(IMAGE_GRID_COLOR)) {
+        for (auto& v : variants_) v.resize(std::size_t(width_));
+        gridRow_.assign(std::size_t(width_), gridColor_);
+    }
+
+    void startSourceRow(int row) {
+        row_ = row;
+        built_.fill(false);
+    }
+
+    // The row at buffer y of the current source row.
+    const std::uint32_t* rowAt(int y) {
+        if (b_.imageGrid && y >= b_.cy0 * b_.p && (y - b_.cy0 * b_.p) % (b_.gh * b_.p) == 0)
+            return gridRow_.data();
+        if (b_.pixelGrid && y % b_.p == 0) return variant(EveryEven);
+        if (b_.pixelGrid && y % 2 == 0) return variant(EveryPitch);
+        return variant(Plain);
+    }
+
+private:
+    enum Kind { Plain, EveryPitch, EveryEven, KindCount };
+
+    const std::uint32_t* variant(Kind k) {
+        std::vector<std::uint32_t>& v = variants_[k];
+        if (!built_[k]) {
+            expand(v);
+            if (k == EveryPitch) dots(v, b_.p);
+            if (k == EveryEven) dots(v, 2);
+            imageGridColumns(v);
+            built_[k] = true;
+        }
+        return v.data();
+    }
+
+    std::uint32_t sourceValue(int col) const {
+        return src_.bitsPerPixel() == 8 ? src_.row(row_)[col] : src_.getValue(col, row_);
+    }
+
+    void expand(std::vector<std::uint32_t>& out) const {
+        const int p = b_.p;
+        for (int x = b_.xs; x < b_.xe;) {
+            const int end = std::min(b_.xe, (x / p + 1) * p);
+            const std::uint32_t v = map_(sourceValue(b_.firstCol + x / p));
+            std::fill(out.begin() + (x - b_.xs), out.begin() + (end - b_.xs), v);
+            x = end;
+        }
+    }
+
+    // Black at every buffer x that is a multiple of step.
+    void dots(std::vector<std::uint32_t>& out, int step) const {
+        for (int x = (b_.xs + step - 1) / step * step; x < b_.xe; x += step)
+            out[std::size_t(x - b_.xs)] = black_;
+    }
+
+    void imageGridColumns(std::vector<std::uint32_t>& out) const {
+        if (!b_.imageGrid) return;
+        const int x0 = b_.cx0 * b_.p, step = b_.gw * b_.p;
+        int x = x0;
+        if (x < b_.xs) x += (b_.xs - x + step - 1) / step * step;
+        for (; x < b_.xe; x += step) out[std::size_t(x - b_.xs)] = gridColor_;
+    }
+
+    const Block& b_;
+    const gdi::Bitmap& src_;
+    const ColorMap& map_;
+    int width_;
+    std::uint32_t black_, gridColor_;
+    int row_ = 0;
+    std::array<std::vector<std::uint32_t>, KindCount> variants_;
+    std::array<bool, KindCount> built_{};
+    std::vector<std::uint32_t> gridRow_;
+};
+
+// Steps 2 to 7 of the paint: the visible image pixels of the canvas rectangle
+// `area` into the target, at device offset `origin` (canvas to target pixels),
+// inside the device rectangle `clip`.
+void paintImageBlock(gdi::Bitmap& target, gdi::Point origin, const gdi::Rect& clip,
+                     const gdi::Rect& area, const EditorState& state) {
+    const gdi::Bitmap* src = state.editBitmap.get();
+    if (!src) return;
+    const Extent edit = state.editSize();
+    const int p = state.pixelPitch();
+    const PixelRange cols = visiblePixels(area.left, area.right, std::min(edit.cx, src->width()), p);
+    const PixelRange rows = visiblePixels(area.top, area.bottom, std::min(edit.cy, src->height()), p);
+    if (cols.size() <= 0 || rows.size() <= 0) return;
+
+    Block b{cols.first, rows.first, cols.size(), rows.size(), p};
+    const gdi::Point at{FRAME_MARGIN + b.firstCol * p + origin.x, FRAME_MARGIN + b.firstRow * p + origin.y};
+    const gdi::Rect dev = gdi::Rect{at.x, at.y, at.x + b.ncols * p, at.y + b.nrows * p}
+                              .intersect(clip)
+                              .intersect({0, 0, target.width(), target.height()});
+    if (dev.isEmpty()) return;
+    b.xs = dev.left - at.x;
+    b.xe = dev.right - at.x;
+    b.pixelGrid = state.gridByPixels && state.zoomIndex > 0;
+    b.imageGrid = state.gridByImages && state.imageGridWidth > 0 && state.imageGridHeight > 0;
+    if (b.imageGrid) {
+        b.gw = state.imageGridWidth;
+        b.gh = state.imageGridHeight;
+        b.cx0 = gridOffset(b.firstCol, b.gw);
+        b.cy0 = gridOffset(b.firstRow, b.gh);
+    }
+
+    const ColorMap map(*src, target);
+    RowBuilder builder(b, *src, map);
+    int sourceRow = -1;
+    for (int y = dev.top - at.y; y < dev.bottom - at.y; ++y) {
+        if (b.firstRow + y / p != sourceRow) {
+            sourceRow = b.firstRow + y / p;
+            builder.startSourceRow(sourceRow);
+        }
+        std::memcpy(target.row(at.y + y) + std::size_t(dev.left) * 4, builder.rowAt(y),
+                    std::size_t(dev.width()) * 4);
+    }
+}
+
+void outlinedHandle(gdi::DC& dc, const gdi::Rect& box, bool filled) {
+    dc.pen = {gdi::PenStyle::Solid, 1, HANDLE_COLOR};
+    dc.brush = gdi::Brush::solid(filled ? HANDLE_COLOR : gdi::WHITE);
+    dc.rectangle(box);
+}
+
+}  // namespace
+
+void drawImageFrame(gdi::DC& dc, Extent view, bool libraryEditing) {
+    const int W = view.cx, H = view.cy, Wf = W + 12, Hf = H + 12;
+    const int m = FRAME_MARGIN;
+    dc.mix = gdi::MixMode::CopyPen;
+    dc.fillRect({Wf, 0, W + 24, H + 24}, gdi::Brush::solid(gdi::WHITE));
+    dc.fillRect({0, Hf, W + 24, H + 24}, gdi::Brush::solid(gdi::WHITE));
+
+    dc.textColor = gdi::BLACK;
+    dc.bkColor = gdi::WHITE;
+    const gdi::Brush pattern = gdi::Brush::patterned(FRAME_PATTERN);
+    dc.fillRect({m, 0, Wf, m}, pattern);
+    dc.fillRect({W + m, m, Wf, H + m}, pattern);
+    dc.fillRect({m, H + m, Wf, Hf}, pattern);
+    dc.fillRect({0, m, m, Hf}, pattern);
+
+    const int a = Hf / 2, b = Wf / 2;
+    for (const gdi::Rect& r : {gdi::Rect{0, 0, 6, 6}, gdi::Rect{0, a - 3, 6, a + 3},
+                               gdi::Rect{0, Hf - 6, 6, Hf}, gdi::Rect{b - 3, 0, b + 3, 6},
+                               gdi::Rect{Wf - 6, 0, Wf, 6}})
+        outlinedHandle(dc, r, false);
+    for (const gdi::Rect& r : {gdi::Rect{W + 6, a - 3, Wf, a + 3}, gdi::Rect{W + 6, H + 6, Wf, Hf},
+                               gdi::Rect{b - 3, H + 6, b + 3, Hf}})
+        outlinedHandle(dc, r, !libraryEditing);
+}
+
+bool paintCanvas(gdi::DC& dc, const gdi::Rect& update, gdi::Point scroll,
+                 const EditorState& state) {
+    gdi::Bitmap* target = dc.bitmap();
+    if (!target || target->bitsPerPixel() != 32) return false;
+    const gdi::DC::State saved = dc.save();
+    // The clip stays on the same target pixels while the origin moves.
+    const gdi::Point entryOrigin = dc.viewportOrigin;
+    const gdi::Rect bounds{0, 0, target->width(), target->height()};
+    const gdi::Rect deviceClip =
+        dc.clip ? dc.clip->offset(entryOrigin.x, entryOrigin.y).intersect(bounds) : bounds;
+    const gdi::Point origin{entryOrigin.x - scroll.x, entryOrigin.y - scroll.y};
+    dc.viewportOrigin = origin;
+    dc.clip = deviceClip.offset(-origin.x, -origin.y);
+
+    paintImageBlock(*target, origin, deviceClip, update.offset(scroll.x, scroll.y), state);
+    drawImageFrame(dc, state.viewSize(), state.libraryEditing != 0);
+    // TODO: the selection overlay (free-form outline, marquee) comes with the
+    // selection tools.
+    dc.restore(saved);
+    return true;
+}
+
+}  // namespace canvas
