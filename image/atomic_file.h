@@ -1,0 +1,12 @@
+#pragma once
+// Replacing a file so that it is never seen half-written.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Writes the pieces, in order, to a new file in path's folder, flushes it to
+// the disk and renames it over path. On any failure the new file is removed,
+// whatever was at path is left as it was, and false is returned. An existing
+// file's permission bits carry over to its replacement.
+bool replaceFile(const std::string& path, std::span<const std::span<const std::uint8_t>> pieces);

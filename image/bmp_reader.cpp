@@ -1,0 +1,280 @@
+// The BMP reader: a pipeline of stages over one context, each stage checking
+// what it reads against the file's real length before anything is allocated.
+//
+//   file header -> info header -> masks -> colour table -> pixels
+//
+// Plain bottom-up rows are read with one read straight into the bitmap's
+// buffer, which has the file's row layout; top-down rows are then turned
+// over in place, and RLE streams are decoded from a buffer of their own.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include "image/bmp_file.h"
+#include "image/bmp_rle.h"
+#include "image/edit_image.h"
+
+namespace {
+
+using gdi::Bitmap;
+using gdi::BitmapPtr;
+
+enum Compression : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3,
+                                   BI_ALPHABITFIELDS = 6 };
+constexpr std::uint32_t FILE_HEADER_SIZE = 14;
+constexpr std::uint32_t CORE_HEADER_SIZE = 12;
+
+// Where the reader's bytes come from: a file or memory. Every read names its
+// offset and length and fails unless all the bytes are there.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::uint64_t size() const = 0;
+    virtual bool readAt(std::uint64_t offset, void* dst, std::size_t len) const = 0;
+};
+
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    bool readAt(std::uint64_t offset, void* dst, std::size_t len) const override {
+        if (offset > bytes_.size() || len > bytes_.size() - offset) return false;
+        if (len) std::memcpy(dst, bytes_.data() + offset, len);
+        return true;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+// A file read with pread. The headers and colour table come from the first
+// few kilobytes, read once; the pixels are read where the caller wants them.
+class FileSource final : public ByteSource {
+public:
+    bool open(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        size_ = std::uint64_t(st.st_size);
+        prefix_.resize(std::size_t(std::min<std::uint64_t>(size_, PREFIX_BYTES)));
+        return preadAll(0, prefix_.data(), prefix_.size());
+    }
+    ~FileSource() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    std::uint64_t size() const override { return size_; }
+    bool readAt(std::uint64_t offset, void* dst, std::size_t len) const override {
+        if (offset > size_ || len > size_ - offset) return false;
+        if (offset + len <= prefix_.size()) {
+            if (len) std::memcpy(dst, prefix_.data() + offset, len);
+            return true;
+        }
+        return preadAll(offset, dst, len);
+    }
+
+private:
+    static constexpr std::uint64_t PREFIX_BYTES = 4096;
+
+    bool preadAll(std::uint64_t offset, void* dst, std::size_t len) const {
+        auto* p = static_cast<std::uint8_t*>(dst);
+        while (len > 0) {
+            const ssize_t n = ::pread(fd_, p, len, off_t(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            p += n;
+            offset += std::uint64_t(n);
+            len -= std::size_t(n);
+        }
+        return true;
+    }
+
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::vector<std::uint8_t> prefix_;
+};
+
+std::uint32_t le32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+
+struct BmpContext {
+    explicit BmpContext(const ByteSource& source) : src(source) {}
+
+    const ByteSource& src;
+    std::uint64_t pixelOffset = 0;  // 0 in the file: right after the table
+    std::uint32_t headerSize = 0;
+    int width = 0, height = 0;
+    bool topDown = false;
+    int bits = 0;
+    std::uint32_t compression = BI_RGB;
+    std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
+    std::array<std::uint32_t, 3> masks{};
+    bool hasMasks = false;
+    std::uint64_t tableStart = 0;  // first byte after the header and masks
+    std::vector<gdi::RgbQuad> table;
+};
+
+bool readFileHeader(BmpContext& c) {
+    std::uint8_t h[FILE_HEADER_SIZE];
+    if (!c.src.readAt(0, h, sizeof h) || h[0] != 'B' || h[1] != 'M') return false;
+    // The file-size field is often wrong in real files; the real length rules.
+    c.pixelOffset = le32(h + 10);
+    return true;
+}
+
+bool knownHeaderSize(std::uint32_t size) {
+    return size == CORE_HEADER_SIZE || size == 40 || size == 52 || size == 56 || size == 108 ||
+           size == 124;
+}
+
+bool readCoreHeader(BmpContext& c, const std::uint8_t* h) {
+    c.width = le16(h + 4);
+    c.height = le16(h + 6);
+    c.bits = le16(h + 10);
+    return le16(h + 8) == 1;
+}
+
+bool readInfoHeader(BmpContext& c, const std::uint8_t* h) {
+    const auto w = std::int32_t(le32(h + 4)), ht = std::int32_t(le32(h + 8));
+    if (w <= 0 || ht == 0 || ht == INT32_MIN || le16(h + 12) != 1) return false;
+    c.width = w;
+    c.topDown = ht < 0;
+    c.height = ht < 0 ? -ht : ht;
+    c.bits = le16(h + 14);
+    c.compression = le32(h + 16);
+    c.imageSize = le32(h + 20);
+    c.colorsUsed = le32(h + 32);
+    return true;
+}
+
+// Size, planes, depth and compression, checked together: each compression
+// belongs to certain depths.
+bool readHeader(BmpContext& c) {
+    std::uint8_t h[124];
+    if (!c.src.readAt(FILE_HEADER_SIZE, h, 4)) return false;
+    c.headerSize = le32(h);
+    if (!knownHeaderSize(c.headerSize) || !c.src.readAt(FILE_HEADER_SIZE, h, c.headerSize))
+        return false;
+    const bool ok = c.headerSize == CORE_HEADER_SIZE ? readCoreHeader(c, h) : readInfoHeader(c, h);
+    if (!ok || c.width > MAX_IMAGE_SIDE || c.height > MAX_IMAGE_SIDE || c.height == 0) return false;
+    if (c.headerSize >= 52 && (c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS)) {
+        c.masks = {le32(h + 40), le32(h + 44), le32(h + 48)};
+        c.hasMasks = true;
+    }
+    switch (c.compression) {
+    case BI_RGB: return c.bits == 1 || c.bits == 4 || c.bits == 8 || c.bits == 16 || c.bits == 24 ||
+                        c.bits == 32;
+    case BI_RLE8: return c.bits == 8 && !c.topDown;
+    case BI_RLE4: return c.bits == 4 && !c.topDown;
+    case BI_BITFIELDS:
+    case BI_ALPHABITFIELDS: return c.bits == 16 || c.bits == 32;
+    default: return false;
+    }
+}
+
+// Masks must lie inside the pixel, not overlap, and each be one run of bits.
+bool validMasks(const std::array<std::uint32_t, 3>& m, int bits) {
+    const std::uint64_t limit = (std::uint64_t(1) << bits) - 1;
+    std::uint32_t seen = 0;
+    for (std::uint32_t mask : m) {
+        if (mask > limit || (mask & seen)) return false;
+        const std::uint32_t run = mask ? mask >> std::countr_zero(mask) : 0;
+        if ((run & (run + 1)) != 0) return false;  // a gap inside the mask
+        seen |= mask;
+    }
+    return true;
+}
+
+// Bit-field masks after a 40-byte header (inside the larger ones).
+bool readMasks(BmpContext& c) {
+    c.tableStart = FILE_HEADER_SIZE + c.headerSize;
+    const bool fields = c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS;
+    if (fields && !c.hasMasks) {
+        std::uint8_t m[12];
+        if (!c.src.readAt(c.tableStart, m, sizeof m)) return false;
+        c.masks = {le32(m), le32(m + 4), le32(m + 8)};
+        c.hasMasks = true;
+        c.tableStart += c.compression == BI_ALPHABITFIELDS ? 16 : 12;
+    }
+    return !c.hasMasks || validMasks(c.masks, c.bits);
+}
+
+// The table of a depth up to 8: the entries the header declares, as far as
+// they fit before the pixels. A declared count beyond the depth that does
+// not even fit is refused. Deeper images skip any table they carry.
+bool readColorTable(BmpContext& c) {
+    const std::uint64_t entryBytes = c.headerSize == CORE_HEADER_SIZE ? 3 : 4;
+    const std::uint64_t maxEntries = c.bits <= 8 ? std::uint64_t(1) << c.bits : 0;
+    const std::uint64_t declared = c.colorsUsed ? c.colorsUsed : maxEntries;
+    if (c.pixelOffset == 0) c.pixelOffset = c.tableStart + std::min(declared, maxEntries) * entryBytes;
+    if (c.pixelOffset < c.tableStart || c.pixelOffset > c.src.size()) return false;
+    if (c.bits > 8) return true;
+    const std::uint64_t room = (c.pixelOffset - c.tableStart) / entryBytes;
+    if (declared > maxEntries && declared > room) return false;
+    const std::size_t n = std::size_t(std::min({declared, maxEntries, room}));
+    std::vector<std::uint8_t> raw(n * entryBytes);
+    if (!c.src.readAt(c.tableStart, raw.data(), raw.size())) return false;
+    c.table.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* e = raw.data() + i * entryBytes;
+        c.table[i] = {e[0], e[1], e[2], 0};
+    }
+    return true;
+}
+
+void flipRows(Bitmap& bmp) {
+    std::vector<std::uint8_t> tmp(std::size_t(bmp.rowBytes()));
+    for (int top = 0, bottom = bmp.height() - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(tmp.data(), bmp.row(top), tmp.size());
+        std::memcpy(bmp.row(top), bmp.row(bottom), tmp.size());
+        std::memcpy(bmp.row(bottom), tmp.data(), tmp.size());
+    }
+}
+
+// Uncompressed rows: all of them must be in the file.
+BitmapPtr readPlainPixels(const BmpContext& c) {
+    const std::uint64_t bytes = std::uint64_t(gdi::rowBytesFor(c.width, c.bits)) * std::uint64_t(c.height);
+    if (bytes > std::uint64_t(MAX_IMAGE_BYTES) || bytes > c.src.size() - c.pixelOffset) return nullptr;
+    BitmapPtr bmp = Bitmap::createUninitialized(c.width, c.height, c.bits, c.table);
+    if (!bmp || !c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) return nullptr;
+    if (c.topDown) flipRows(*bmp);
+    return bmp;
+}
+
+BitmapPtr readRlePixels(const BmpContext& c) {
+    std::uint64_t length = c.src.size() - c.pixelOffset;
+    if (c.imageSize != 0) length = std::min<std::uint64_t>(length, c.imageSize);
+    std::vector<std::uint8_t> stream(static_cast<std::size_t>(length));
+    if (!c.src.readAt(c.pixelOffset, stream.data(), stream.size())) return nullptr;
+    BitmapPtr bmp = Bitmap::create(c.width, c.height, c.bits, c.table);
+    if (!bmp || !decodeRle(stream, *bmp)) return nullptr;
+    return bmp;
+}
+
+BitmapPtr decode(const ByteSource& src) {
+    BmpContext c(src);
+    if (!readFileHeader(c) || !readHeader(c) || !readMasks(c) || !readColorTable(c)) return nullptr;
+    const bool rle = c.compression == BI_RLE8 || c.compression == BI_RLE4;
+    BitmapPtr bmp = rle ? readRlePixels(c) : readPlainPixels(c);
+    if (bmp && c.hasMasks) bmp->setMasks(c.masks);
+    return bmp;
+}
+
+}  // namespace
+
+gdi::BitmapPtr readBmp(const std::string& path) {
+    FileSource src;
+    if (!src.open(path)) return nullptr;
+    return decode(src);
+}
+
+gdi::BitmapPtr decodeBmp(std::span<const std::uint8_t> file) { return decode(MemorySource(file)); }

@@ -1,0 +1,115 @@
+#include "image/edit_image.h"
+
+#include <algorithm>
+
+#include "image/bmp_file.h"
+#include "image/pixel_copy.h"
+
+EditImage editImage;
+
+namespace {
+
+bool supportedDepth(int depth) {
+    return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+}
+
+// The table of a recreated image: the default one, with the old image's
+// entries in front when its pixels are kept (never for 1 bit, which is always
+// black and white). Entries the old table does not reach keep the default
+// colours, so a 4-bit image grown to 8 bits still has the standard colours
+// after its own 16.
+std::vector<gdi::RgbQuad> recreatedTable(int depth, const gdi::Bitmap* old) {
+    std::vector<gdi::RgbQuad> table = defaultColorTable(depth);
+    if (depth == 1 || !old) return table;
+    const auto& own = old->colorTable();
+    std::copy_n(own.begin(), std::min(own.size(), table.size()), table.begin());
+    return table;
+}
+
+// The old image scaled onto width by height in its own format, with the
+// stretching of the drawing contexts (AND when shrinking, repeats when
+// enlarging).
+gdi::BitmapPtr stretched(gdi::Bitmap& old, int width, int height) {
+    gdi::BitmapPtr out =
+        gdi::Bitmap::createUninitialized(width, height, old.bitsPerPixel(), old.colorTable());
+    if (!out) return nullptr;
+    out->setMasks(old.masks());
+    gdi::DC from(&old), to(out.get());
+    to.stretchBlt({0, 0, width, height}, from, {0, 0, old.width(), old.height()});
+    return out;
+}
+
+}  // namespace
+
+bool imageSizeAllowed(int width, int height, int depth) {
+    return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
+           supportedDepth(depth) && gdi::rowBytesFor(width, depth) * height <= MAX_IMAGE_BYTES;
+}
+
+EditImage::~EditImage() { releaseBitmap(); }
+
+bool EditImage::recreate(int width, int height, int depth, bool keepPixels, bool stretch) {
+    if (!imageSizeAllowed(width, height, depth)) return false;
+    gdi::Bitmap* old = keepPixels ? imageBitmap.get() : nullptr;
+    const std::vector<gdi::RgbQuad> table = recreatedTable(depth, old);
+    gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
+    if (!fresh) return false;
+    fillPixels(*fresh, fresh->encode(gdi::WHITE));
+    if (old && stretch) {
+        gdi::BitmapPtr scaled = stretched(*old, width, height);
+        if (!scaled) return false;
+        convertPixels(*scaled, *fresh);
+    } else if (old) {
+        convertPixels(*old, *fresh);
+    }
+    replaceBitmap(std::move(fresh));
+    return true;
+}
+
+gdi::BitmapPtr EditImage::copyRect(int x, int y, int width, int height) const {
+    const gdi::Bitmap* img = imageBitmap.get();
+    if (!img) return nullptr;
+    gdi::BitmapPtr out = gdi::Bitmap::create(width, height, img->bitsPerPixel(), img->colorTable());
+    if (!out) return nullptr;
+    out->setMasks(img->masks());
+    copyPixels(*img, x, y, *out, 0, 0, width, height);
+    return out;
+}
+
+void EditImage::releaseBitmap() {
+    imageDC.selectBitmap(nullptr);
+    imageBitmap.reset();
+    refreshInfo();
+}
+
+void EditImage::replaceBitmap(gdi::BitmapPtr bmp) {
+    imageDC.selectBitmap(bmp.get());
+    imageBitmap = std::move(bmp);
+    refreshInfo();
+}
+
+bool EditImage::loadFromFile(const std::string& path) {
+    gdi::BitmapPtr bmp = readBmp(path);
+    if (!bmp) return false;
+    replaceBitmap(std::move(bmp));
+    return true;
+}
+
+bool EditImage::saveToFile(const std::string& path) const {
+    return imageBitmap && writeBmp(path, *imageBitmap);
+}
+
+void EditImage::refreshInfo() {
+    const gdi::Bitmap* b = imageBitmap.get();
+    if (!b) {
+        imageInfo = ImageInfo{};
+        return;
+    }
+    imageInfo = {0,
+                 b->width(),
+                 b->height(),
+                 b->rowBytes(),
+                 1,
+                 std::uint16_t(b->bitsPerPixel()),
+                 imageBitmap->bits()};
+}

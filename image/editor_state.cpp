@@ -1,0 +1,87 @@
+#include "image/editor_state.h"
+
+#include <algorithm>
+
+#include "image/edit_image.h"
+#include "platform/kit/core/window.h"
+#include "resources/brush_shapes.h"
+
+EditorState editorState;
+
+namespace {
+
+// A brush picture as a monochrome bitmap: black (index 0) where the shape
+// is, white (index 1) elsewhere.
+gdi::BitmapPtr brushBitmap(const res::BrushShapePicture& picture) {
+    gdi::BitmapPtr bmp = gdi::Bitmap::createMonochrome(picture.side, picture.side);
+    if (!bmp) return nullptr;
+    for (int y = 0; y < picture.side; ++y)
+        for (int x = 0; x < picture.side; ++x)
+            bmp->setValue(x, y, picture.rows[y][x] == '#' ? 0 : 1);
+    return bmp;
+}
+
+}  // namespace
+
+EditorState::EditorState() {
+    refreshZoom();
+    loadSystemFont();
+}
+
+EditorState::~EditorState() {
+    undoList.clear();
+    redoList.clear();
+    if (sprayTimerId != 0) kit::killTimer(canvasWindow, sprayTimerId);
+    textFont.reset();
+    for (gdi::BitmapPtr& shape : brushShapes) shape.reset();
+    editDC.selectBitmap(nullptr);
+    selectionDC.selectBitmap(nullptr);
+    maskDC.selectBitmap(nullptr);
+    editBitmap.reset();
+    selectionBitmap.reset();
+    selectionMask.reset();
+    selectionMaskCopy.reset();
+}
+
+void EditorState::refreshZoom() {
+    const int base = ZOOM_TABLE[std::size_t(zoomIndex)];
+    zoomBase = {base, base};
+}
+
+void EditorState::refreshColorTable() {
+    if (bitsPerPixel > 8) return;
+    colorTable.fill(0);
+    const gdi::Bitmap* image = editImage.bitmap();
+    if (!image) return;
+    const auto& table = image->colorTable();
+    const std::size_t n = std::min(table.size(), std::size_t(1) << bitsPerPixel);
+    for (std::size_t i = 0; i < n; ++i) colorTable[i] = gdi::toColorRef(table[i]);
+}
+
+void EditorState::loadBrushShapes() {
+    for (int i = 0; i < BRUSH_SHAPE_COUNT; ++i) {
+        const res::BrushShapePicture* picture = res::brushShapePicture(res::BRUSH_SHAPE_FIRST_ID + i);
+        brushShapes[std::size_t(i)] = picture ? brushBitmap(*picture) : nullptr;
+    }
+    brushShapeIndex = 0;
+}
+
+void EditorState::loadSystemFont() {
+    const gdi::FontFactory* factory = gdi::fontFactory();
+    if (!factory) return;
+    textLogFont = factory->systemFont();
+    textFont = factory->create(textLogFont);
+}
+
+Extent EditorState::editSize() const {
+    if (libraryEditing == 1) return {libraryCellWidth, libraryCellHeight};
+    return {imageWidth, imageHeight};
+}
+
+Extent EditorState::viewSize() const {
+    const Extent e = editSize();
+    const int p = pixelPitch();
+    return {e.cx * p, e.cy * p};
+}
+
+int EditorState::pixelPitch() const { return zoomIndex > 0 ? zoomBase.x + 2 : 1; }

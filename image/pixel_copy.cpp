@@ -1,0 +1,155 @@
+#include "image/pixel_copy.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using gdi::Bitmap;
+
+bool sameFormat(const Bitmap& a, const Bitmap& b) {
+    return a.bitsPerPixel() == b.bitsPerPixel() && a.colorTable() == b.colorTable() &&
+           (a.bitsPerPixel() <= 8 || a.masks() == b.masks());
+}
+
+// One row of a sub-byte depth where whole bytes line up: the bytes are
+// copied at once and the pixels of a last partial byte one by one.
+void copyRowPacked(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy, int w) {
+    const int bits = src.bitsPerPixel();
+    const int perByte = 8 / bits;
+    const int whole = w / perByte;
+    std::memcpy(dst.row(dy) + dx / perByte, src.row(sy) + sx / perByte, std::size_t(whole));
+    for (int i = whole * perByte; i < w; ++i) dst.setValue(dx + i, dy, src.getValue(sx + i, sy));
+}
+
+void copyRow(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy, int w) {
+    const int bits = src.bitsPerPixel();
+    if (bits >= 8) {
+        const int bpp = bits / 8;
+        std::memcpy(dst.row(dy) + std::size_t(dx) * bpp, src.row(sy) + std::size_t(sx) * bpp,
+                    std::size_t(w) * bpp);
+    } else if (sx * bits % 8 == 0 && dx * bits % 8 == 0) {
+        copyRowPacked(src, sx, sy, dst, dx, dy, w);
+    } else {
+        for (int i = 0; i < w; ++i) dst.setValue(dx + i, dy, src.getValue(sx + i, sy));
+    }
+}
+
+// Index of each source index in the destination table.
+std::array<std::uint8_t, 256> indexMap(const Bitmap& src, const Bitmap& dst) {
+    std::array<std::uint8_t, 256> lut{};
+    const auto& from = src.colorTable();
+    for (std::size_t i = 0; i < from.size(); ++i)
+        lut[i] = std::uint8_t(gdi::nearestIndex(dst.colorTable(), gdi::toColorRef(from[i])));
+    return lut;
+}
+
+// Unpacks w indices of a 1, 4 or 8-bit row.
+void unpackRow(const std::uint8_t* row, int bits, int w, std::uint8_t* out) {
+    if (bits == 8) {
+        std::memcpy(out, row, std::size_t(w));
+    } else if (bits == 4) {
+        for (int x = 0; x < w; ++x) out[x] = row[x >> 1] >> ((x & 1) ? 0 : 4) & 0xF;
+    } else {
+        for (int x = 0; x < w; ++x) out[x] = row[x >> 3] >> (7 - (x & 7)) & 1;
+    }
+}
+
+// Packs w indices into a 1, 4 or 8-bit row, leaving the bits past w alone.
+void packRow(const std::uint8_t* in, int bits, int w, std::uint8_t* row) {
+    if (bits == 8) {
+        std::memcpy(row, in, std::size_t(w));
+        return;
+    }
+    const int perByte = 8 / bits;
+    const int whole = w / perByte;
+    for (int b = 0; b < whole; ++b) {
+        std::uint8_t v = 0;
+        for (int k = 0; k < perByte; ++k) v = std::uint8_t(v << bits | in[b * perByte + k]);
+        row[b] = v;
+    }
+    for (int x = whole * perByte; x < w; ++x) {
+        const int shift = 8 - bits - (x % perByte) * bits;
+        const std::uint8_t mask = std::uint8_t(((1 << bits) - 1) << shift);
+        row[x / perByte] = std::uint8_t((row[x / perByte] & ~mask) | in[x] << shift);
+    }
+}
+
+// The common case of a depth change, 8 bits to 4, without the index buffer.
+void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256>& lut, int w,
+                    std::uint8_t* d) {
+    int x = 0;
+    for (; x + 1 < w; x += 2) d[x >> 1] = std::uint8_t(lut[s[x]] << 4 | lut[s[x + 1]]);
+    if (x < w) d[x >> 1] = std::uint8_t((d[x >> 1] & 0x0F) | lut[s[x]] << 4);
+}
+
+void convertIndexed(const Bitmap& src, Bitmap& dst, int w, int h) {
+    const auto lut = indexMap(src, dst);
+    const int sb = src.bitsPerPixel(), db = dst.bitsPerPixel();
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        if (sb == 8 && db == 4) {
+            convertRow8To4(src.row(y), lut, w, dst.row(y));
+            continue;
+        }
+        unpackRow(src.row(y), sb, w, line.data());
+        for (auto& v : line) v = lut[v];
+        packRow(line.data(), db, w, dst.row(y));
+    }
+}
+
+// Any pair involving a depth above 8: colour by colour, remembering the last
+// conversion since neighbouring pixels often repeat.
+void convertByColor(const Bitmap& src, Bitmap& dst, int w, int h) {
+    bool have = false;
+    std::uint32_t lastIn = 0, lastOut = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = src.getValue(x, y);
+            if (!have || v != lastIn) {
+                lastIn = v;
+                lastOut = dst.encode(src.decode(v));
+                have = true;
+            }
+            dst.setValue(x, y, lastOut);
+        }
+    }
+}
+
+}  // namespace
+
+void copyPixels(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy, int w, int h) {
+    // Clip against the source, then the destination, moving both origins.
+    const int left = std::max({0, -sx, -dx});
+    const int top = std::max({0, -sy, -dy});
+    const int right = std::min({w, src.width() - sx, dst.width() - dx});
+    const int bottom = std::min({h, src.height() - sy, dst.height() - dy});
+    for (int j = top; j < bottom; ++j)
+        copyRow(src, sx + left, sy + j, dst, dx + left, dy + j, right - left);
+}
+
+void convertPixels(const Bitmap& src, Bitmap& dst) {
+    const int w = std::min(src.width(), dst.width());
+    const int h = std::min(src.height(), dst.height());
+    if (sameFormat(src, dst))
+        copyPixels(src, 0, 0, dst, 0, 0, w, h);
+    else if (src.bitsPerPixel() <= 8 && dst.bitsPerPixel() <= 8)
+        convertIndexed(src, dst, w, h);
+    else
+        convertByColor(src, dst, w, h);
+}
+
+void fillPixels(Bitmap& bmp, std::uint32_t v) {
+    const int bits = bmp.bitsPerPixel();
+    if (bits <= 8) {
+        std::uint8_t byte = 0;
+        for (int k = 0; k < 8 / bits; ++k) byte = std::uint8_t(byte << bits | (v & ((1u << bits) - 1)));
+        std::memset(bmp.bits(), byte, bmp.imageBytes());
+        return;
+    }
+    for (int x = 0; x < bmp.width(); ++x) bmp.setValue(x, 0, v);
+    for (int y = 1; y < bmp.height(); ++y)
+        std::memcpy(bmp.row(y), bmp.row(0), std::size_t(bmp.rowBytes()));
+}

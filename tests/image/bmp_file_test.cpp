@@ -1,0 +1,299 @@
+// The BMP writer's layout, round trips through the reader, hand-made
+// malformed and RLE files, and the atomic save on file systems that fail.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "image/bmp_file.h"
+#include "tests/image/image_fixtures.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t le32(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+}
+void put16(Bytes& b, std::size_t at, std::uint32_t v) {
+    b[at] = std::uint8_t(v);
+    b[at + 1] = std::uint8_t(v >> 8);
+}
+
+Bytes fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(BmpWriter, LayoutOfEachDepth) {
+    struct Case { int w, h, bits; std::uint32_t info, fileSize; };
+    const Case cases[] = {
+        {16, 15, 1, 48, 122}, {48, 48, 4, 104, 1270}, {10, 3, 8, 1064, 14 + 1064 + 36},
+        {10, 3, 24, 56, 70 + 96}, {3, 2, 16, 56, 70 + 16}, {3, 2, 32, 56, 70 + 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        const gdi::BitmapPtr bmp = gdi::Bitmap::create(c.w, c.h, c.bits);
+        const Bytes f = encodeBmp(*bmp);
+        ASSERT_EQ(f.size(), c.fileSize);
+        EXPECT_EQ(bmpInfoSize(c.bits), int(c.info));
+        EXPECT_EQ(f[0], 'B');
+        EXPECT_EQ(f[1], 'M');
+        EXPECT_EQ(le32(f, 2), c.fileSize);
+        EXPECT_EQ(le32(f, 6), 0u);
+        EXPECT_EQ(le32(f, 10), 14 + c.info);
+        EXPECT_EQ(le32(f, 14), 40u);
+        EXPECT_EQ(le32(f, 18), std::uint32_t(c.w));
+        EXPECT_EQ(le32(f, 22), std::uint32_t(c.h));
+        EXPECT_EQ(le32(f, 26), 1u | std::uint32_t(c.bits) << 16);  // planes, bit count
+        EXPECT_EQ(le32(f, 30), 0u);  // no compression
+        EXPECT_EQ(le32(f, 34), c.fileSize - 14 - c.info);
+        for (std::size_t at : {38, 42, 46, 50}) EXPECT_EQ(le32(f, at), 0u) << at;
+    }
+}
+
+TEST(BmpWriter, EightBitTableAlwaysHas256Entries) {
+    const gdi::RgbQuad two[] = {{1, 2, 3, 0}, {4, 5, 6, 0}};
+    const Bytes f = encodeBmp(*gdi::Bitmap::create(2, 2, 8, two));
+    EXPECT_EQ(le32(f, 10), 14u + 40 + 1024);
+    EXPECT_EQ(le32(f, 54), 0x030201u);
+    EXPECT_EQ(le32(f, 58), 0x060504u);
+    EXPECT_EQ(le32(f, 54 + 4 * 255), 0u);
+}
+
+TEST(BmpFile, RoundTripKeepsSizeDepthTableAndPixels) {
+    fixtures::ScratchDir dir;
+    struct Case { int w, h, bits; };
+    for (const Case c : {Case{16, 15, 1}, {13, 7, 1}, {48, 48, 4}, {9, 5, 4}, {31, 9, 8},
+                         {17, 6, 24}, {5, 4, 16}, {5, 4, 32}}) {
+        SCOPED_TRACE(c.bits);
+        const gdi::BitmapPtr bmp = fixtures::randomBitmap(c.w, c.h, c.bits, unsigned(c.w * c.bits));
+        const std::string path = dir.file("round.bmp");
+        ASSERT_TRUE(writeBmp(path, *bmp));
+        const gdi::BitmapPtr back = readBmp(path);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(fixtures::samePixels(*bmp, *back));
+        EXPECT_EQ(back->colorTable(), bmp->colorTable());
+        EXPECT_EQ(fixtures::colorDigest(*back), fixtures::colorDigest(*bmp));
+    }
+}
+
+TEST(BmpFile, DeepImageWithOwnMasksReadsBackAsTheSameColours) {
+    for (int bits : {16, 32}) {
+        SCOPED_TRACE(bits);
+        gdi::BitmapPtr bmp = fixtures::randomBitmap(6, 3, bits, 7);
+        bmp->setMasks(bits == 16 ? std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F}
+                                 : std::array<std::uint32_t, 3>{0x000003FF, 0x000FFC00, 0x3FF00000});
+        const Bytes f = encodeBmp(*bmp);
+        EXPECT_EQ(le32(f, 30), 3u);  // bit fields
+        EXPECT_EQ(le32(f, 10), 70u);
+        const gdi::BitmapPtr back = decodeBmp(f);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->masks(), bmp->masks());
+        EXPECT_EQ(fixtures::colorDigest(*back), fixtures::colorDigest(*bmp));
+    }
+}
+
+// A top-down copy of a file: negative height, rows in the other order.
+Bytes topDown(const Bytes& f, int rowBytes, int h) {
+    Bytes t = f;
+    const std::size_t start = le32(f, 10);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&t[start + std::size_t(y) * rowBytes],
+                    &f[start + std::size_t(h - 1 - y) * rowBytes], std::size_t(rowBytes));
+    put32(t, 22, std::uint32_t(-h));
+    return t;
+}
+
+TEST(BmpFile, TopDownFileIsReadInOrderAndWrittenBottomUp) {
+    for (int bits : {1, 8, 24}) {
+        SCOPED_TRACE(bits);
+        const gdi::BitmapPtr bmp = fixtures::randomBitmap(11, 6, bits, 3);
+        const Bytes bottomUp = encodeBmp(*bmp);
+        const gdi::BitmapPtr back = decodeBmp(topDown(bottomUp, bmp->rowBytes(), 6));
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(fixtures::samePixels(*bmp, *back));
+        EXPECT_EQ(encodeBmp(*back), bottomUp);
+    }
+}
+
+// A valid 4 by 2 8-bit file to break in one way at a time.
+Bytes smallFile() { return encodeBmp(*fixtures::randomBitmap(4, 2, 8, 1)); }
+
+TEST(BmpReader, RefusesMalformedHeaders) {
+    struct Case { const char* what; std::function<void(Bytes&)> breakIt; };
+    const Case cases[] = {
+        {"empty", [](Bytes& f) { f.clear(); }},
+        {"cut in the header", [](Bytes& f) { f.resize(30); }},
+        {"bad magic", [](Bytes& f) { f[1] = 'A'; }},
+        {"header size 41", [](Bytes& f) { put32(f, 14, 41); }},
+        {"header size past the file", [](Bytes& f) { put32(f, 14, 124); f.resize(100); }},
+        {"two planes", [](Bytes& f) { put16(f, 26, 2); }},
+        {"3 bits", [](Bytes& f) { put16(f, 28, 3); }},
+        {"0 bits", [](Bytes& f) { put16(f, 28, 0); }},
+        {"RLE4 on 8 bits", [](Bytes& f) { put32(f, 30, 2); }},
+        {"jpeg", [](Bytes& f) { put32(f, 30, 4); }},
+        {"width 0", [](Bytes& f) { put32(f, 18, 0); }},
+        {"width past the limit", [](Bytes& f) { put32(f, 18, 65536); }},
+        {"height 0", [](Bytes& f) { put32(f, 22, 0); }},
+        {"height most negative", [](Bytes& f) { put32(f, 22, 0x80000000u); }},
+        {"pixels past the file", [](Bytes& f) { put32(f, 10, std::uint32_t(f.size() + 1)); }},
+        {"pixels inside the header", [](Bytes& f) { put32(f, 10, 30); }},
+        {"one pixel byte short", [](Bytes& f) { f.pop_back(); }},
+        {"absurd colour count", [](Bytes& f) { put32(f, 46, 0x12345678); }},
+        {"over a GiB of pixels", [](Bytes& f) { put32(f, 18, 65535); put32(f, 22, 65535); }},
+    };
+    for (const Case& c : cases) {
+        Bytes f = smallFile();
+        c.breakIt(f);
+        EXPECT_FALSE(decodeBmp(f)) << c.what;
+    }
+}
+
+TEST(BmpReader, RefusesBadBitFieldMasks) {
+    struct Case { const char* what; std::uint32_t r, g, b; };
+    const Case cases[] = {{"overlap", 0xF800, 0x0FE0, 0x001F},
+                          {"past 16 bits", 0x1F0000, 0x07E0, 0x001F},
+                          {"gap inside", 0xA800, 0x07E0, 0x001F}};
+    for (const Case& c : cases) {
+        gdi::BitmapPtr bmp = fixtures::randomBitmap(2, 2, 16, 5);
+        bmp->setMasks({0xF800, 0x07E0, 0x001F});
+        Bytes f = encodeBmp(*bmp);
+        put32(f, 54, c.r);
+        put32(f, 58, c.g);
+        put32(f, 62, c.b);
+        EXPECT_FALSE(decodeBmp(f)) << c.what;
+    }
+}
+
+// A 4 by 2 RLE file of the given depth around a hand-made stream.
+Bytes rleFile(int bits, const Bytes& stream, int height = 2) {
+    Bytes f = encodeBmp(*gdi::Bitmap::create(4, 2, bits, std::vector<gdi::RgbQuad>(16)));
+    const std::size_t start = le32(f, 10);
+    f.resize(start);
+    f.insert(f.end(), stream.begin(), stream.end());
+    put32(f, 22, std::uint32_t(height));
+    put32(f, 30, bits == 8 ? 1 : 2);
+    put32(f, 34, std::uint32_t(stream.size()));
+    return f;
+}
+
+std::vector<std::uint32_t> values(const gdi::Bitmap& bmp) {
+    std::vector<std::uint32_t> v;
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x) v.push_back(bmp.getValue(x, y));
+    return v;
+}
+
+TEST(BmpReader, DecodesRunLengthStreams) {
+    struct Case { const char* what; int bits; Bytes stream; std::vector<std::uint32_t> top, bottom; };
+    const Case cases[] = {
+        {"runs and a literal", 8, {3, 1, 1, 2, 0, 0, 0, 3, 5, 6, 7, 0, 1, 8, 0, 1},
+         {5, 6, 7, 8}, {1, 1, 1, 2}},
+        {"jump", 8, {0, 2, 2, 1, 2, 9, 0, 1}, {0, 0, 9, 9}, {0, 0, 0, 0}},
+        {"no end mark", 8, {4, 3}, {0, 0, 0, 0}, {3, 3, 3, 3}},
+        {"4-bit nibbles", 4, {4, 0x12, 0, 0, 0, 3, 0xAB, 0xC0, 1, 0x50, 0, 1},
+         {10, 11, 12, 5}, {1, 2, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const gdi::BitmapPtr bmp = decodeBmp(rleFile(c.bits, c.stream));
+        ASSERT_TRUE(bmp);
+        std::vector<std::uint32_t> expected = c.top;
+        expected.insert(expected.end(), c.bottom.begin(), c.bottom.end());
+        EXPECT_EQ(values(*bmp), expected);
+    }
+}
+
+TEST(BmpReader, RefusesRunLengthStreamsThatLeaveTheImage) {
+    struct Case { const char* what; int bits; Bytes stream; int height = 2; };
+    const Case cases[] = {
+        {"run past the row", 8, {5, 1, 0, 1}},
+        {"literal past the row", 8, {0, 5, 1, 2, 3, 4, 5, 0, 0, 1}},
+        {"literal past the stream", 8, {0, 4, 1, 2}},
+        {"jump past the right", 8, {0, 2, 5, 0, 1, 1, 0, 1}},
+        {"jump past the top", 8, {0, 2, 0, 3, 0, 1}},
+        {"rows past the top", 8, {0, 0, 0, 0, 1, 1, 0, 1}},
+        {"4-bit run past the row", 4, {5, 0x11, 0, 1}},
+        {"top-down", 8, {4, 1, 0, 1}, -2},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(decodeBmp(rleFile(c.bits, c.stream, c.height))) << c.what;
+}
+
+TEST(BmpFile, MissingOrFolderPathIsRefused) {
+    fixtures::ScratchDir dir;
+    EXPECT_FALSE(readBmp(dir.file("none.bmp")));
+    EXPECT_FALSE(readBmp(dir.path()));
+    const gdi::BitmapPtr bmp = gdi::Bitmap::create(2, 2, 4);
+    EXPECT_FALSE(writeBmp(dir.file("no/such/folder.bmp"), *bmp));
+    EXPECT_FALSE(writeBmp(dir.path(), *bmp));
+    EXPECT_EQ(dir.entries(), 0u);
+}
+
+TEST(BmpFile, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("keep.bmp");
+    ASSERT_TRUE(writeBmp(path, *fixtures::randomBitmap(3, 3, 8, 1)));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const gdi::BitmapPtr second = fixtures::randomBitmap(5, 5, 4, 2);
+    ASSERT_TRUE(writeBmp(path, *second));
+    EXPECT_EQ(fileBytes(path), encodeBmp(*second));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms(0640));
+    EXPECT_EQ(dir.entries(), 1u);
+}
+
+// A tmpfs mounted on a scratch folder for one test, unmounted at the end.
+class TinyMount {
+public:
+    explicit TinyMount(const std::string& dir) : dir_(dir) {
+        mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TinyMount() {
+        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+
+private:
+    std::string dir_;
+    bool mounted_ = false;
+};
+
+TEST(BmpFile, FailedSaveLeavesTheOldFileByteIdentical) {
+    for (const char* place : {"full", "read-only"}) {
+        SCOPED_TRACE(place);
+        fixtures::ScratchDir dir;
+        TinyMount mount(dir.path());
+        if (!mount.mounted()) {
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        }
+        const std::string path = dir.file("old.bmp");
+        ASSERT_TRUE(writeBmp(path, *fixtures::randomBitmap(16, 16, 8, 4)));
+        const Bytes before = fileBytes(path);
+        const bool full = std::string(place) == "full";
+        if (!full) {
+            ASSERT_TRUE(mount.makeReadOnly());
+        }
+        // 300 by 300 at 8 bits is about 90 KiB: more than the 64 KiB tmpfs holds.
+        const gdi::BitmapPtr next = fixtures::randomBitmap(full ? 300 : 4, full ? 300 : 4, 8, 5);
+        EXPECT_FALSE(writeBmp(path, *next));
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(dir.entries(), 1u);  // no temporary file left behind
+    }
+}
+
+}  // namespace

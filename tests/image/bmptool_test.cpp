@@ -1,0 +1,61 @@
+// bmptool run as a program: its info lines, its refusal and its copy.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "image/bmp_file.h"
+#include "tests/image/image_fixtures.h"
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun bmptool(const std::string& args) {
+    const std::string cmd = std::string(RALMINA_BINARY_DIR) + "/tools/bmptool " + args + " 2>&1";
+    ToolRun r{-1, {}};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    const int raw = ::pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(BmpTool, InfoPrintsSizeTableAndDigest) {
+    const ToolRun r = bmptool("info " + fixtures::suiteFile("g/pal1bg.bmp"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find("color[0]")),
+              "width: 127\nheight: 64\nbitsPerPixel: 1\ncolors: 2\n");
+    EXPECT_NE(r.out.find("color[0]: 0x4040FF\ncolor[1]: 0x40FF40\n"), std::string::npos);
+    // SHA-256 of the pixel words of the black-and-white version, from an
+    // independent decoder.
+    const ToolRun bw = bmptool("info " + fixtures::suiteFile("g/pal1.bmp"));
+    EXPECT_NE(bw.out.find("pixels: aef53c4874c65037e77ebddcd419839593aaba780faf545d20e86b3de304785c\n"),
+              std::string::npos)
+        << bw.out;
+}
+
+TEST(BmpTool, RefusedFileGivesOneLineAndExitOne) {
+    const ToolRun r = bmptool("info " + fixtures::suiteFile("b/badwidth.bmp"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+}
+
+TEST(BmpTool, CopyWritesWhatTheWriterWrites) {
+    fixtures::ScratchDir dir;
+    const std::string in = fixtures::suiteFile("g/pal8rle.bmp");
+    ASSERT_EQ(bmptool("copy " + in + " " + dir.file("out.bmp")).status, 0);
+    const gdi::BitmapPtr original = readBmp(in), copy = readBmp(dir.file("out.bmp"));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(fixtures::samePixels(*original, *copy));
+    EXPECT_EQ(copy->colorTable(), original->colorTable());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// Helpers shared by the image tests: corpus paths, scratch folders, seeded
+// pictures and a digest of what a bitmap shows.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+
+namespace fixtures {
+
+inline std::string suiteFile(const std::string& name) {
+    return std::string(RALMINA_SHARED_DIR) + "/bmpsuite/" + name;
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ralmina-image-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::size_t entries() const {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path_)) ++n;
+        return n;
+    }
+
+private:
+    std::string path_;
+};
+
+// FNV-1a 64 over the 0xRRGGBB value of every pixel (4 little-endian bytes),
+// rows from the top left; mask keeps only the channel bits compared.
+inline std::uint64_t colorDigest(const gdi::Bitmap& bmp, std::uint32_t mask = 0xFFFFFF) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < bmp.height(); ++y) {
+        for (int x = 0; x < bmp.width(); ++x) {
+            const gdi::ColorRef c = bmp.getPixel(x, y);
+            const std::uint32_t v = (std::uint32_t(gdi::redOf(c)) << 16 |
+                                     std::uint32_t(gdi::greenOf(c)) << 8 | std::uint32_t(gdi::blueOf(c))) &
+                                    mask;
+            for (int k = 0; k < 4; ++k) {
+                h ^= (v >> (8 * k)) & 0xFF;
+                h *= 1099511628211ull;
+            }
+        }
+    }
+    return h;
+}
+
+// The same digest over the first n entries of a colour table.
+inline std::uint64_t tableDigest(const std::vector<gdi::RgbQuad>& table, std::size_t n) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < n && i < table.size(); ++i) {
+        const std::uint32_t v = std::uint32_t(table[i].red) << 16 | std::uint32_t(table[i].green) << 8 |
+                                table[i].blue;
+        for (int k = 0; k < 4; ++k) {
+            h ^= (v >> (8 * k)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// A bitmap of seeded random bytes (padding included) and a seeded table.
+inline gdi::BitmapPtr randomBitmap(int w, int h, int bits, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<gdi::RgbQuad> table;
+    if (bits <= 8)
+        for (int i = 0; i < (1 << bits); ++i)
+            table.push_back({std::uint8_t(rng()), std::uint8_t(rng()), std::uint8_t(rng()), 0});
+    gdi::BitmapPtr bmp = gdi::Bitmap::create(w, h, bits, table);
+    for (std::size_t i = 0; i < bmp->imageBytes(); ++i) bmp->bits()[i] = std::uint8_t(rng());
+    return bmp;
+}
+
+inline bool samePixels(const gdi::Bitmap& a, const gdi::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.bitsPerPixel() != b.bitsPerPixel())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getValue(x, y) != b.getValue(x, y)) return false;
+    return true;
+}
+
+}  // namespace fixtures
