@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/blit.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/ink.h"
+#include "platform/gdi/line.h"
+#include "platform/gdi/shapes.h"
 #include "platform/gdi/types.h"
 
 namespace gdi {
@@ -43,26 +47,7 @@ struct Brush {
     }
 };
 
-// How pen and brush pixels meet the target. NotXorPen stores
-// NOT (ink XOR destination) on the colour values, which with black ink inverts
-// the target; twice at the same place is the identity.
-enum class MixMode { CopyPen, NotXorPen };
-enum class BkMode { Opaque, Transparent };
 
-// Block transfer operations, each with the stated per-pixel result on colours
-// (not on palette indices), so they are right at every depth and table.
-enum class Rop {
-    SrcCopy,      // source
-    SrcAnd,       // source AND destination
-    SrcPaint,     // source OR destination
-    DstAndNotSrc, // destination AND NOT source
-    // With a monochrome mask as source: where the mask is black the result is
-    // the context's brush colour, elsewhere the destination stays.
-    MaskFillBrush,
-};
-
-// Stretch modes: when shrinking, dropped pixels are combined with the kept one
-// by AND (dark pixels survive); when enlarging, pixels repeat.
 class DC {
 public:
     DC() = default;
@@ -92,34 +77,48 @@ public:
     State save() const;
     void restore(const State& s);
 
-    // Pixels. getPixel outside the bitmap or clip gives WHITE.
+    // Pixels, stored as they are (the mix mode does not apply). getPixel
+    // outside the bitmap or clip gives WHITE.
     void setPixel(int x, int y, ColorRef c);
     ColorRef getPixel(int x, int y) const;
 
-    // Lines with the pen, end point excluded; the current position moves.
+    // Lines with the pen, end point excluded; the current position moves. A
+    // pen wider than 1 is round, centred on the line, and covers both ends.
     void moveTo(int x, int y);
     void lineTo(int x, int y);
     // Cubic Bezier pieces from the current position: three points per piece
     // (two control points and an end point); the end point is drawn.
     void polyBezierTo(std::span<const Point> points);
 
-    // Closed shapes: outline with the pen, inside with the brush.
+    // Closed shapes: outline with the pen, inside with the brush, in the mix
+    // mode; pen and brush never cover the same pixel. Boxes are normalised.
+    // With the null pen the brush covers the whole box.
     void rectangle(const Rect& box);
     void ellipse(const Rect& box);
     void roundRect(const Rect& box, int cornerWidth, int cornerHeight);
     void polygon(std::span<const Point> points);  // alternate (even-odd) fill
 
-    // Fills box with the brush (no pen) in the current mix mode.
+    // Fills box with the brush (no pen) in the current mix mode; an inverted
+    // box is empty.
     void fillRect(const Rect& box, const Brush& b);
     void patBlt(const Rect& box) { fillRect(box, brush); }
 
     // Every pixel 4-connected to the seed through pixels of exactly the seed's
-    // stored value takes the brush colour. False when the seed is outside.
+    // stored value takes the brush (in the mix mode), within the clip. False
+    // when the seed is outside the bitmap or clip.
     bool floodFill(int x, int y);
 
-    // Block transfer of a w by h block of src (at sx, sy) to (x, y).
+    // Block transfer of a w by h block of src (at sx, sy) to (x, y). Only the
+    // destination's clip applies; pixels outside the source are left alone.
+    // MaskFillBrush takes the brush's colour.
     void bitBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, Rop rop = Rop::SrcCopy);
-    // Scales the source box onto the destination box (see the stretch modes).
+    // Where mask (at mx, my) is black, src's pixel; elsewhere the destination
+    // stays: a transparent stamp through a monochrome mask.
+    void maskedBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, const DC& mask,
+                   int mx, int my);
+    // Scales the source box onto the destination box: pixels repeat when
+    // enlarging, and when shrinking the pixels that meet on one destination
+    // pixel are combined by AND of their colours (dark pixels survive).
     void stretchBlt(const Rect& dst, const DC& src, const Rect& srcBox, Rop rop = Rop::SrcCopy);
 
     // One line of text at (x, y) (top-left of its cell) in the text colour;
@@ -129,10 +128,24 @@ public:
     Point textExtent(std::string_view utf8) const;
 
 private:
+    // Where drawing may go, in bitmap coordinates: the bitmap cut to the clip.
+    Rect deviceBounds() const;
+    Point toDevice(int x, int y) const {
+        return {clampCoord(x) + clampCoord(viewportOrigin.x), clampCoord(y) + clampCoord(viewportOrigin.y)};
+    }
+    Point origin() const { return toDevice(0, 0); }
+    Ink penInk() const { return Ink::solid(pen.color, mix); }
+    Ink brushInk(const Brush& b) const;
+    bool hasPen() const { return pen.style != PenStyle::Null; }
+    int penWidth() const;
+    // Inks the runs that produce() hands over, through origin and clip.
+    void draw(const Ink& ink, const std::function<void(ClippedWriter&)>& produce);
+    void drawFigure(const Figure& f, const Rect& box);
+    void drawSets(const SpanSet& penSpans, const SpanSet& brushSpans);
+    void strokeWide(std::span<const Point> path, bool closePath);
+    void strokeThin(std::span<const Point> path, bool closePath, bool lastPoint);
+
     Bitmap* bitmap_ = nullptr;
 };
-
-// Every point of the digital line from a to b with b excluded, in order.
-void walkLine(Point a, Point b, const std::function<void(int x, int y)>& visit);
 
 }  // namespace gdi

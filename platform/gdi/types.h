@@ -29,6 +29,14 @@ constexpr RgbQuad toQuad(ColorRef c) {
 }
 constexpr ColorRef toColorRef(RgbQuad q) { return rgb(q.red, q.green, q.blue); }
 
+// How pen and brush pixels meet the target. NotXorPen stores
+// NOT (ink XOR destination) on the colour values, which with black ink inverts
+// the target; twice at the same place is the identity wherever the inverted
+// colours are stored exactly (every depth above 8, and tables closed under
+// inversion).
+enum class MixMode { CopyPen, NotXorPen };
+enum class BkMode { Opaque, Transparent };
+
 struct Point {
     int x = 0, y = 0;
     friend bool operator==(const Point&, const Point&) = default;

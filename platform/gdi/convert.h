@@ -1,0 +1,51 @@
+#pragma once
+// Colour meets storage: encoding colours into a bitmap's stored values with
+// a memo of nearest-colour answers, and converting stored values of one
+// bitmap into those of another by colour.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+
+namespace gdi {
+
+// Bitmap::encode with the nearest-colour searches of a palettised target
+// remembered, for operations that encode many colours.
+class ColorEncoder {
+public:
+    explicit ColorEncoder(const Bitmap& target);
+    std::uint32_t operator()(ColorRef c);
+
+private:
+    struct Entry { std::uint32_t key = 0; std::uint32_t value = 0; };  // key: colour + 1
+    const Bitmap& target_;
+    std::vector<Entry> memo_;
+};
+
+// True when stored values mean the same colours in both bitmaps.
+bool sameFormat(const Bitmap& a, const Bitmap& b);
+
+// Maps a stored value of src to the stored value of dst that shows its colour
+// (the nearest entry for a palettised dst). Palettised sources go through a
+// table made once.
+class ValueConverter {
+public:
+    ValueConverter(const Bitmap& src, const Bitmap& dst);
+    bool identity() const { return identity_; }
+    std::uint32_t operator()(std::uint32_t v) {
+        if (identity_) return v;
+        if (!table_.empty()) return table_[v & (table_.size() - 1)];
+        return encode_(src_.decode(v));
+    }
+    // Converts n values in place.
+    void convert(std::uint32_t* values, int n);
+
+private:
+    const Bitmap& src_;
+    ColorEncoder encode_;
+    bool identity_;
+    std::vector<std::uint32_t> table_;
+};
+
+}  // namespace gdi

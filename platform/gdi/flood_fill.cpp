@@ -1,0 +1,142 @@
+#include "platform/gdi/flood_fill.h"
+
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/rows.h"
+
+namespace gdi {
+
+static_assert(std::endian::native == std::endian::little, "packed scans read bytes low first");
+
+namespace {
+
+// Pixel tests of one row at any depth: the generic reference.
+struct AnyRows {
+    const Bitmap& bmp;
+    std::uint32_t old;
+    bool is(int y, int x) const { return bmp.getValue(x, y) == old; }
+    // First x in [x, end) whose pixel differs from old, or end.
+    int runEnd(int y, int x, int end) const {
+        while (x < end && is(y, x)) ++x;
+        return x;
+    }
+    // Smallest l >= begin such that every pixel of [l, x] is old (x + 1 when none).
+    int runStart(int y, int x, int begin) const {
+        while (x >= begin && is(y, x)) --x;
+        return x + 1;
+    }
+    // First x in [x, end) whose pixel is old, or end.
+    int nextOld(int y, int x, int end) const {
+        while (x < end && !is(y, x)) ++x;
+        return x;
+    }
+};
+
+// 8-bit rows, eight pixels per comparison.
+struct ByteRows {
+    const Bitmap& bmp;
+    std::uint8_t old;
+    static constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    std::uint64_t diff(const std::uint8_t* p) const {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w ^ (ONES * old);
+    }
+    bool is(int y, int x) const { return bmp.row(y)[x] == old; }
+    int runEnd(int y, int x, int end) const {
+        const std::uint8_t* p = bmp.row(y);
+        for (; x + 8 <= end; x += 8)
+            if (const std::uint64_t d = diff(p + x)) return x + std::countr_zero(d) / 8;
+        while (x < end && p[x] == old) ++x;
+        return x;
+    }
+    int runStart(int y, int x, int begin) const {
+        const std::uint8_t* p = bmp.row(y);
+        for (; x - 7 >= begin; x -= 8)
+            if (const std::uint64_t d = diff(p + x - 7)) return x - std::countl_zero(d) / 8 + 1;
+        while (x >= begin && p[x] == old) --x;
+        return x + 1;
+    }
+    int nextOld(int y, int x, int end) const {
+        const std::uint8_t* p = bmp.row(y);
+        for (; x + 8 <= end; x += 8) {
+            const std::uint64_t d = diff(p + x);
+            // Flags the zero bytes of d; the lowest flag is always exact.
+            const std::uint64_t zero = (d - ONES) & ~d & (ONES << 7);
+            if (zero) return x + std::countr_zero(zero) / 8;
+        }
+        while (x < end && p[x] != old) ++x;
+        return x;
+    }
+};
+
+// A run of row y to scan, x0 .. x1 - 1, whose pixels in row y - dy were filled.
+struct Pending { int y, x0, x1, dy; };
+
+template <class Rows, class Fill>
+void fillArea(const Rows& rows, Point seed, const Rect& b, Fill&& fill) {
+    std::vector<Pending> stack;
+    const auto push = [&](int y, int x0, int x1, int dy) {
+        if (y >= b.top && y < b.bottom && x0 < x1) stack.push_back({y, x0, x1, dy});
+    };
+    const int l = rows.runStart(seed.y, seed.x, b.left), r = rows.runEnd(seed.y, seed.x, b.right);
+    fill(seed.y, l, r);
+    push(seed.y - 1, l, r, -1);
+    push(seed.y + 1, l, r, 1);
+    while (!stack.empty()) {
+        const Pending s = stack.back();
+        stack.pop_back();
+        int x = rows.nextOld(s.y, s.x0, s.x1);
+        if (x >= s.x1) continue;
+        int left = x == s.x0 ? rows.runStart(s.y, x, b.left) : x;
+        while (x < s.x1) {
+            const int right = rows.runEnd(s.y, x, b.right);
+            fill(s.y, left, right);
+            push(s.y + s.dy, left, right, s.dy);
+            // Where the run reaches past its parent, the parent's row may
+            // continue the area there.
+            push(s.y - s.dy, left, s.x0, -s.dy);
+            push(s.y - s.dy, s.x1, right, -s.dy);
+            x = right < s.x1 ? rows.nextOld(s.y, right + 1, s.x1) : s.x1;
+            left = x;
+        }
+    }
+}
+
+Rect fillBounds(const Bitmap& bmp, const Rect& bounds) {
+    return bounds.intersect({0, 0, bmp.width(), bmp.height()});
+}
+
+}  // namespace
+
+void floodFillValue(Bitmap& bmp, Point seed, const Rect& bounds, std::uint32_t value) {
+    const Rect b = fillBounds(bmp, bounds);
+    if (!b.contains(seed)) return;
+    const std::uint32_t old = bmp.getValue(seed.x, seed.y);
+    if (old == value) return;
+    const auto fill = [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); };
+    if (bmp.bitsPerPixel() == 8) fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
+    else fillArea(AnyRows{bmp, old}, seed, b, fill);
+}
+
+void floodFillSpans(Bitmap& bmp, Point seed, const Rect& bounds, const SpanFn& visit) {
+    const Rect b = fillBounds(bmp, bounds);
+    if (!b.contains(seed)) return;
+    const std::uint32_t old = bmp.getValue(seed.x, seed.y);
+    // Mark the area with another value to find it, then put the old value back.
+    struct Run { int y, x0, x1; };
+    std::vector<Run> runs;
+    const std::uint32_t mark = old ^ 1;
+    const auto fill = [&](int y, int x0, int x1) {
+        fillRow(bmp, y, x0, x1, mark);
+        runs.push_back({y, x0, x1});
+    };
+    if (bmp.bitsPerPixel() == 8) fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
+    else fillArea(AnyRows{bmp, old}, seed, b, fill);
+    for (const Run& r : runs) fillRow(bmp, r.y, r.x0, r.x1, old);
+    for (const Run& r : runs) visit(r.y, r.x0, r.x1);
+}
+
+}  // namespace gdi

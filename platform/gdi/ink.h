@@ -1,0 +1,89 @@
+#pragma once
+// Ink: the ways of putting a run of pixels into a bitmap (copy, NOTXOR,
+// pattern), and the one place where logical runs get the viewport origin and
+// are cut to the clip and the bitmap. Geometry produces runs; writers ink them.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/types.h"
+
+namespace gdi {
+
+// A horizontal run x0 .. x1 - 1 of row y.
+using SpanFn = std::function<void(int y, int x0, int x1)>;
+
+struct Ink {
+    MixMode mix = MixMode::CopyPen;
+    ColorRef color = BLACK;  // solid ink, or the colour of a pattern's 0 bits
+    bool patterned = false;
+    std::array<std::uint8_t, 8> pattern{};  // row 0 first, bit 7 leftmost
+    ColorRef color1 = WHITE;                // the colour of a pattern's 1 bits
+
+    static Ink solid(ColorRef c, MixMode m = MixMode::CopyPen) { return {m, c, false, {}, WHITE}; }
+};
+
+// The pattern bit of bitmap pixel (x, y); patterns tile from the bitmap's (0, 0).
+inline int patternBit(const std::array<std::uint8_t, 8>& p, int x, int y) {
+    return p[std::size_t(y & 7)] >> (7 - (x & 7)) & 1;
+}
+
+// Stored value v to the stored value of NOT (ink XOR colour of v), computed
+// on colours. Palettised targets get a table made once (decode, combine,
+// nearest colour); deeper ones combine the packed channels directly.
+class NotXorMap {
+public:
+    NotXorMap(const Bitmap& target, ColorRef ink);
+    std::uint32_t operator()(std::uint32_t v) const {
+        return table_.empty() ? ~(inkValue_ ^ v) & channels_ : table_[v & (table_.size() - 1)];
+    }
+
+private:
+    std::uint32_t inkValue_ = 0, channels_ = 0;
+    std::vector<std::uint32_t> table_;
+};
+
+// Puts runs in bitmap coordinates, already clipped, into its target.
+class SpanWriter {
+public:
+    virtual ~SpanWriter() = default;
+    virtual void span(int y, int x0, int x1) = 0;
+};
+std::unique_ptr<SpanWriter> makeWriter(Bitmap& target, const Ink& ink);
+
+// Logical coordinates are kept far from the integer limits, so that origins,
+// pen widths and box arithmetic cannot overflow.
+constexpr int COORD_LIMIT = 1 << 28;
+inline int clampCoord(int v) { return v < -COORD_LIMIT ? -COORD_LIMIT : v > COORD_LIMIT ? COORD_LIMIT : v; }
+
+// Takes runs in logical coordinates: adds the origin and cuts them to bounds
+// (bitmap coordinates) before the writer sees them.
+class ClippedWriter {
+public:
+    ClippedWriter(SpanWriter& writer, Point origin, const Rect& bounds)
+        : writer_(writer), origin_(origin), bounds_(bounds) {}
+    void span(int y, int x0, int x1);
+    void point(int x, int y) { span(y, x, x + 1); }
+    // The bounds in logical coordinates, for geometry that skips unseen rows.
+    Rect logicalBounds() const { return bounds_.offset(-origin_.x, -origin_.y); }
+    SpanFn fn() { return [this](int y, int x0, int x1) { span(y, x0, x1); }; }
+
+private:
+    SpanWriter& writer_;
+    Point origin_;
+    Rect bounds_;
+};
+
+// A writer for one ink behind an origin and bounds.
+struct InkedTarget {
+    InkedTarget(Bitmap& bmp, const Ink& ink, Point origin, const Rect& bounds)
+        : writer(makeWriter(bmp, ink)), clipped(*writer, origin, bounds) {}
+    std::unique_ptr<SpanWriter> writer;
+    ClippedWriter clipped;
+};
+
+}  // namespace gdi

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/flood_fill.h"
+#include "pixel_art.h"
+
+using namespace gdi;
+using namespace gdi::test;
+
+namespace {
+
+// An 8-bit bitmap drawn from a picture: '#' black (index 0), '.' white (15).
+BitmapPtr fromArt(const std::vector<std::string>& rows, int bits = 8) {
+    auto bmp = Bitmap::create(int(rows[0].size()), int(rows.size()), bits, standard16());
+    for (int y = 0; y < bmp->height(); ++y)
+        for (int x = 0; x < bmp->width(); ++x)
+            bmp->setPixel(x, y, rows[std::size_t(y)][std::size_t(x)] == '#' ? BLACK : WHITE);
+    return bmp;
+}
+
+std::vector<std::string> fillAt(BitmapPtr bmp, Point seed, ColorRef c) {
+    DC dc(bmp.get());
+    dc.brush = Brush::solid(c);
+    dc.floodFill(seed.x, seed.y);
+    return art(*bmp, {{BLACK, '#'}, {RED, 'o'}});
+}
+
+}  // namespace
+
+TEST(FloodFill, FourConnectedThroughTheExactSeedColour) {
+    struct Case { const char* name; std::vector<std::string> in; Point seed; std::vector<std::string> out; };
+    const Case cases[] = {
+        {"diagonal wall stops it", {"..#.", ".#..", "#...", "...."}, {0, 0},
+         {"oo#.", "o#..", "#...", "...."}},
+        {"reaches round a bend", {"....", ".##.", ".#..", "...."}, {2, 2},
+         {"oooo", "o##o", "o#oo", "oooo"}},
+        {"fills a wall when seeded on it", {"#..#", "#..#"}, {0, 1}, {"o..#", "o..#"}},
+        {"leaks under a gap", {".#...", ".#.#.", "...#."}, {0, 0},
+         {"o#ooo", "o#o#o", "ooo#o"}},
+    };
+    for (const Case& c : cases)
+        for (int bits : {4, 8, 32})
+            EXPECT_EQ(fillAt(fromArt(c.in, bits), c.seed, RED), c.out) << c.name << " at " << bits << " bits";
+    // Monochrome: the white area turns black.
+    EXPECT_EQ(fillAt(fromArt({"..#.", ".#..", "#..."}, 1), {0, 0}, BLACK),
+              (std::vector<std::string>{"###.", "##..", "#..."}));
+}
+
+TEST(FloodFill, SeedOutsideOrSameColourChangesNothing) {
+    auto bmp = fromArt({"...", "..."});
+    DC dc(bmp.get());
+    dc.brush = Brush::solid(RED);
+    EXPECT_FALSE(dc.floodFill(3, 0));
+    EXPECT_FALSE(dc.floodFill(0, -1));
+    dc.brush = Brush::solid(WHITE);
+    EXPECT_TRUE(dc.floodFill(1, 1));
+    EXPECT_EQ(art(*bmp, {{WHITE, '.'}})[0], "...");
+}
+
+TEST(FloodFill, StaysInsideTheClip) {
+    auto bmp = fromArt({"......", "......", "......"});
+    DC dc(bmp.get());
+    dc.viewportOrigin = {1, 0};
+    dc.clip = Rect{0, 0, 3, 2};  // bitmap columns 1 to 3, rows 0 and 1
+    dc.brush = Brush::solid(RED);
+    EXPECT_TRUE(dc.floodFill(0, 0));
+    EXPECT_FALSE(dc.floodFill(3, 0));
+    EXPECT_EQ(art(*bmp, {{RED, 'o'}}), (std::vector<std::string>{".ooo..", ".ooo..", "......"}));
+}
+
+TEST(FloodFill, PatternAndNotXorFillsCoverTheSameArea) {
+    const std::vector<std::string> maze = {"...#....", ".#.#.##.", ".#...#..", ".####.#.", "......#."};
+    auto solid = fromArt(maze, 32);
+    DC ds(solid.get());
+    ds.brush = Brush::solid(RED);
+    ds.floodFill(0, 0);
+    auto inverted = fromArt(maze, 32);
+    DC di(inverted.get());
+    di.mix = MixMode::NotXorPen;
+    di.brush = Brush::solid(BLACK);
+    di.floodFill(0, 0);
+    auto patterned = fromArt(maze, 32);
+    DC dp(patterned.get());
+    dp.textColor = RED;
+    dp.brush = Brush::patterned({});  // all zero bits: the text colour
+    dp.floodFill(0, 0);
+    const auto expected = art(*solid, {{RED, 'x'}});
+    EXPECT_EQ(art(*patterned, {{RED, 'x'}}), expected);
+    // White inverted is black; the walls stay black too.
+    EXPECT_EQ(art(*inverted, {{WHITE, '.'}, {BLACK, 'x'}}), art(*solid, {{WHITE, '.'}, {RED, 'x'}, {BLACK, 'x'}}));
+}
+
+TEST(FloodFill, PackedScanAgreesWithTheGenericScan) {
+    // The same random maze at 8 bits (packed scans) and 16 bits (pixel by
+    // pixel) must fill the same pixels.
+    std::mt19937 rng(11);
+    const int w = 203, h = 61;
+    auto b8 = Bitmap::create(w, h, 8, standard16());
+    auto b16 = Bitmap::create(w, h, 16);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const ColorRef c = rng() % 3 ? WHITE : BLACK;
+            b8->setPixel(x, y, c);
+            b16->setPixel(x, y, c);
+        }
+    b8->setPixel(100, 30, WHITE);
+    b16->setPixel(100, 30, WHITE);
+    floodFillValue(*b8, {100, 30}, {0, 0, w, h}, b8->encode(RED));
+    floodFillValue(*b16, {100, 30}, {0, 0, w, h}, b16->encode(RED));
+    EXPECT_EQ(art(*b8, {{RED, 'o'}}), art(*b16, {{RED, 'o'}}));
+}
+
+TEST(FloodFill, HugeSerpentineAreaNeedsNoRecursion) {
+    // 4096 by 4096 with walls that force a path through every column: a
+    // recursive fill would go millions of calls deep.
+    const int n = 4096;
+    auto bmp = Bitmap::create(n, n, 8, standard16());
+    DC dc(bmp.get());
+    dc.fillRect({0, 0, n, n}, Brush::solid(WHITE));
+    for (int x = 1; x < n; x += 2) {
+        dc.fillRect({x, 0, x + 1, n}, Brush::solid(BLACK));
+        const int gap = (x / 2) % 2 ? n - 1 : 0;
+        dc.setPixel(x, gap, WHITE);
+    }
+    dc.brush = Brush::solid(RED);
+    EXPECT_TRUE(dc.floodFill(0, 0));
+    EXPECT_EQ(bmp->getPixel(n - 2, n / 2), RED);
+    EXPECT_EQ(bmp->getPixel(n - 1, n / 2), BLACK);
+    EXPECT_EQ(bmp->getPixel(1, n - 1), BLACK);
+    EXPECT_EQ(bmp->getPixel(3, n - 1), RED);
+}
