@@ -1,5 +1,5 @@
 // Capture, focus, the pointer and the keys held, kept in step with the
-// messages as they are dispatched.
+// messages as the loop takes them.
 
 #include "platform/kit/core/host.h"
 #include "platform/kit/core/registry.h"
@@ -74,7 +74,7 @@ std::uint32_t keyState() { return input().keys; }
 
 namespace detail {
 
-void noteDispatched(const Msg& msg) {
+void noteTaken(const Msg& msg) {
     if (isMouseMessage(msg.message)) {
         input().pointer = mapPoint(msg.hwnd, NO_WINDOW, {xOf(msg.lParam), yOf(msg.lParam)});
         const std::uint32_t flags = msg.message == WM_MOUSEWHEEL ? loWord(msg.wParam) : std::uint32_t(msg.wParam);

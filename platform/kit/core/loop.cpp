@@ -28,13 +28,14 @@ void MessageLoop::removeIdleHandler(IdleHandler* handler) { std::erase(idleHandl
 
 void MessageLoop::dispatchMessage(Msg& msg) {
     if (countsAsActivity(msg.message)) idlePending_ = true;
+    detail::noteTaken(msg);
     if (!inModal()) {
         const std::vector<MessageFilter*> filters = filters_;  // a filter may remove itself
         for (auto it = filters.rbegin(); it != filters.rend(); ++it) {
             if ((*it)->preTranslateMessage(msg)) return;
         }
     }
-    if (msg.message == WM_KEYDOWN && msg.lParam != 0) postMessage(msg.hwnd, WM_CHAR, msg.lParam);
+    if (msg.message == WM_KEYDOWN && msg.lParam != 0) detail::postNext({msg.hwnd, WM_CHAR, msg.lParam, 0});
     detail::deliver(msg);
 }
 
@@ -59,7 +60,6 @@ MessageLoop& messageLoop() {
 
 namespace detail {
 void deliver(const Msg& msg) {
-    noteDispatched(msg);
     if (msg.message == WM_PAINT) {
         updateWindow(msg.hwnd);
         return;

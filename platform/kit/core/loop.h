@@ -9,7 +9,8 @@
 //      then a WM_PAINT for a window whose update region is not empty, then a
 //      WM_TIMER of a due timer.
 //   3. Offer it to the filters, last added first; if none consumes it,
-//      translate (a WM_KEYDOWN whose lParam carries a character posts WM_CHAR)
+//      translate (a WM_KEYDOWN whose lParam carries a character queues WM_CHAR
+//      with it ahead of everything else)
 //      and dispatch it to its window.
 //   4. Unless it was WM_MOUSEMOVE, WM_NCMOUSEMOVE, WM_PAINT or WM_SYSTIMER,
 //      idle processing is pending again.

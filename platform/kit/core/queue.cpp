@@ -106,6 +106,11 @@ bool peekMessage(Msg& msg) {
 
 namespace detail {
 void beginPass() { ++queue().pass; }
+
+void postNext(const Msg& msg) {
+    queue().posted.push_front(msg);
+    if (queue().observer) queue().observer(msg);
+}
 }  // namespace detail
 
 bool setTimer(Hwnd hwnd, int id, int elapseMs) {

@@ -61,11 +61,14 @@ void forgetInput(Hwnd hwnd);
 
 // Starts a pass of the loop: each timer fires at most once per pass.
 void beginPass();
+// Queues msg ahead of everything posted (the character of a key press).
+void postNext(const Msg& msg);
 // Hands a taken message to its window (after the filters).
 void deliver(const Msg& msg);
 
-// Input state kept in step with the messages as they are dispatched.
-void noteDispatched(const Msg& msg);
+// Input state (pointer, keys held, class cursor) kept in step with the
+// messages as the loop takes them, before the filters see them.
+void noteTaken(const Msg& msg);
 
 // Tells the host, when there is one.
 void notifyChanged(Hwnd hwnd);

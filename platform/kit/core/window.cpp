@@ -109,9 +109,21 @@ LResult Window::defaultProc(std::uint32_t message, WParam wParam, LParam lParam)
     case WM_CLOSE:
         destroy();
         return 0;
+    case WM_ACTIVATE:
+        if (wParam && !parentOf(hwnd_)) focusOnActivation();
+        return 0;
     default:
         return 0;
     }
+}
+
+// An activated top-level window takes the focus unless one of its own
+// windows has it.
+void Window::focusOnActivation() {
+    for (Hwnd h = getFocus(); h; h = parentOf(h)) {
+        if (h == hwnd_) return;
+    }
+    setFocus(hwnd_);
 }
 
 Window* fromHandle(Hwnd hwnd) {

@@ -96,10 +96,13 @@ protected:
     // Standard handling: WM_ERASEBKGND fills the paint context passed in
     // wParam (a gdi::DC*) with the background, WM_PAINT validates, WM_COMMAND
     // goes on to the parent, WM_MOUSEWHEEL too (in the parent's coordinates),
-    // WM_CLOSE destroys. Everything else gives 0.
+    // WM_CLOSE destroys, an activated top-level window takes the focus unless
+    // one of its windows has it. Everything else gives 0.
     virtual LResult defaultProc(std::uint32_t message, WParam wParam, LParam lParam);
 
 private:
+    void focusOnActivation();
+
     Hwnd hwnd_ = NO_WINDOW;
     std::unordered_map<std::uint32_t, Handler> messages_;
     std::unordered_map<int, Handler> commands_;

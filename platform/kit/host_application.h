@@ -1,0 +1,34 @@
+#pragma once
+// Starting the kit on Qt: the QApplication (unless one exists), the host that
+// shows kit windows, and the Qt fonts for the raster engine. One object for
+// the life of the program (or of a test process); runLoop (loop.h) then runs
+// Qt's event loop.
+
+#include <memory>
+
+class QApplication;
+
+namespace kit {
+
+namespace qt {
+class QtHost;
+class QtFontFactory;
+}  // namespace qt
+
+class HostApplication {
+public:
+    // argc and argv must outlive the object (Qt keeps them).
+    HostApplication(int& argc, char** argv);
+    ~HostApplication();
+    HostApplication(const HostApplication&) = delete;
+    HostApplication& operator=(const HostApplication&) = delete;
+
+    qt::QtHost& host() { return *host_; }
+
+private:
+    std::unique_ptr<QApplication> app_;  // null when the process had one already
+    std::unique_ptr<qt::QtFontFactory> fonts_;
+    std::unique_ptr<qt::QtHost> host_;
+};
+
+}  // namespace kit

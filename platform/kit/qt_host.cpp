@@ -1,0 +1,115 @@
+#include "platform/kit/qt_host.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <climits>
+
+#include "platform/kit/core/loop.h"
+#include "platform/kit/host_widget.h"
+#include "platform/kit/qt_cursor.h"
+#include "platform/kit/window_widgets.h"
+
+namespace kit::qt {
+
+QtHost::QtHost() {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { pump(); });
+}
+
+QtHost::~QtHost() {
+    for (auto& [hwnd, frame] : frames_) {
+        if (!frame->parentWidget()) delete frame;  // children go with their top level
+    }
+}
+
+FrameWidget* QtHost::frame(Hwnd hwnd) const {
+    auto it = frames_.find(hwnd);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+void QtHost::windowCreated(Hwnd hwnd) {
+    FrameWidget* parent = frame(parentOf(hwnd));
+    auto* f = new FrameWidget(hwnd, parent ? parent->client() : nullptr);
+    frames_[hwnd] = f;
+    f->client()->setCursor(toQCursor(currentCursor()));
+    f->sync();
+}
+
+// Qt widgets that others placed in the window stay theirs: they are hidden
+// and let go of, never deleted here. The kit's children are gone already.
+void QtHost::windowDestroyed(Hwnd hwnd) {
+    FrameWidget* f = frame(hwnd);
+    if (!f) return;
+    frames_.erase(hwnd);
+    if (capture_ == hwnd) captureChanged(NO_WINDOW);
+    f->hide();
+    for (QObject* child : f->client()->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !dynamic_cast<FrameWidget*>(w)) {
+            w->hide();
+            w->setParent(nullptr);
+        }
+    }
+    f->deleteLater();  // it may be inside one of its own event handlers
+}
+
+void QtHost::windowChanged(Hwnd hwnd) {
+    if (FrameWidget* f = frame(hwnd)) f->sync();
+}
+
+void QtHost::surfaceChanged(Hwnd hwnd, const gdi::Rect& rect) {
+    if (FrameWidget* f = frame(hwnd)) f->client()->surfaceChanged(rect);
+}
+
+// The cursor is one for all kit windows, as the kit keeps it.
+void QtHost::cursorChanged(Cursor cursor) {
+    const QCursor shape = toQCursor(cursor);
+    for (auto& [hwnd, f] : frames_) f->client()->setCursor(shape);
+}
+
+void QtHost::focusChanged(Hwnd hwnd) {
+    if (FrameWidget* f = frame(hwnd)) f->client()->setFocus(Qt::OtherFocusReason);
+}
+
+void QtHost::captureChanged(Hwnd hwnd) {
+    if (FrameWidget* old = frame(capture_)) old->client()->releaseMouse();
+    capture_ = hwnd;
+    if (FrameWidget* f = frame(hwnd); f && f->isVisible()) f->client()->grabMouse();
+}
+
+void QtHost::pointerMoved(gdi::Point screen) { QCursor::setPos(screen.x, screen.y); }
+
+void QtHost::wake() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
+}
+
+void QtHost::pump() {
+    scheduled_ = false;
+    if (auto code = pumpMessages()) quit(*code);
+    if (auto delay = nextTimerDelay()) timer_.start(int(std::min<std::int64_t>(*delay, INT_MAX)));
+    else timer_.stop();
+}
+
+int QtHost::run() {
+    wake();
+    return QCoreApplication::exec();
+}
+
+void QtHost::quit(int exitCode) {
+    quitCode_ = exitCode;
+    QCoreApplication::exit(exitCode);
+}
+
+}  // namespace kit::qt
+
+namespace kit {
+
+QWidget* hostWidget(Hwnd hwnd) {
+    auto* h = dynamic_cast<qt::QtHost*>(host());
+    qt::FrameWidget* f = h ? h->frame(hwnd) : nullptr;
+    return f ? f->client() : nullptr;
+}
+
+}  // namespace kit

@@ -1,0 +1,281 @@
+#include "platform/kit/window_widgets.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <cstring>
+
+#include "platform/kit/core/loop.h"
+#include "platform/kit/core/registry.h"
+#include "platform/kit/qt_input.h"
+
+namespace kit::qt {
+
+namespace {
+
+QColor toQColor(gdi::ColorRef c) { return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c)); }
+
+LParam clientPoint(QPointF p) { return makeLong(int(std::floor(p.x())), int(std::floor(p.y()))); }
+
+// Rows of the 32-bit surface (bottom-up, no alpha) into the top-down,
+// opaque image Qt shows.
+void copyRows(const gdi::Bitmap& surface, QImage& shown, const Rect& box) {
+    const Rect r = box.intersect({0, 0, surface.width(), surface.height()});
+    for (int y = r.top; y < r.bottom; ++y) {
+        const std::uint8_t* src = surface.row(y) + std::size_t(r.left) * 4;
+        auto* dst = reinterpret_cast<QRgb*>(shown.scanLine(y)) + r.left;
+        for (int x = 0; x < r.width(); ++x, src += 4) {
+            std::uint32_t v;
+            std::memcpy(&v, src, 4);
+            dst[x] = v | 0xFF000000u;
+        }
+    }
+}
+
+// One edge ring, light and dark sides, drawn inside rect.
+void drawRing(QPainter& p, QRect& rect, QColor topLeft, QColor bottomRight) {
+    p.setPen(topLeft);
+    p.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+    p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
+    p.setPen(bottomRight);
+    p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    rect.adjust(1, 1, -1, -1);
+}
+
+}  // namespace
+
+void postKey(Hwnd hwnd, QKeyEvent* event, bool down) {
+    const int vk = virtualKey(event->key());
+    const char32_t typed = down ? typedCharacter(*event) : 0;
+    if (vk == 0 && typed == 0) return;
+    postMessage(hwnd, down ? WM_KEYDOWN : WM_KEYUP, WParam(vk), LParam(typed));
+}
+
+// ---- ClientWidget -------------------------------------------------------------
+
+ClientWidget::ClientWidget(Hwnd hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ClientWidget::surfaceChanged(const Rect& rect) {
+    const gdi::Bitmap* s = surface(hwnd_);
+    if (!s) {
+        shown_ = QImage();
+        return;
+    }
+    if (shown_.width() != s->width() || shown_.height() != s->height()) {
+        shown_ = QImage(s->width(), s->height(), QImage::Format_RGB32);
+        copyRows(*s, shown_, {0, 0, s->width(), s->height()});
+        update();
+        return;
+    }
+    copyRows(*s, shown_, rect);
+    update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    const gdi::Bitmap* s = surface(hwnd_);
+    if (s && (shown_.width() != s->width() || shown_.height() != s->height()))
+        surfaceChanged({0, 0, s->width(), s->height()});
+    QPainter p(this);
+    const QRect r = event->rect();
+    if (!shown_.isNull()) p.drawImage(r.topLeft(), shown_, r);
+}
+
+void ClientWidget::postButton(QMouseEvent* event, bool down, bool dblclk) {
+    std::uint32_t message = 0;
+    if (event->button() == Qt::LeftButton) message = dblclk ? WM_LBUTTONDBLCLK : down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    if (event->button() == Qt::RightButton) message = dblclk ? WM_RBUTTONDBLCLK : down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    if (!message) return;
+    postMessage(hwnd_, message, mouseFlags(event->buttons(), event->modifiers()), clientPoint(event->position()));
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) { postButton(event, true, false); }
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) { postButton(event, false, false); }
+
+// Without CS_DBLCLKS the second press of a double click is a plain press.
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    postButton(event, true, windowStyle(hwnd_) & CS_DBLCLKS);
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+    postMessage(hwnd_, WM_MOUSEMOVE, mouseFlags(event->buttons(), event->modifiers()),
+                clientPoint(event->position()));
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return;
+    const std::uint32_t flags = mouseFlags(event->buttons(), event->modifiers());
+    postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), delta), clientPoint(event->position()));
+}
+
+void ClientWidget::leaveEvent(QEvent*) { postMessage(hwnd_, WM_MOUSELEAVE); }
+void ClientWidget::keyPressEvent(QKeyEvent* event) { postKey(hwnd_, event, true); }
+void ClientWidget::keyReleaseEvent(QKeyEvent* event) { postKey(hwnd_, event, false); }
+
+// ---- FrameWidget --------------------------------------------------------------
+
+FrameWidget::FrameWidget(Hwnd hwnd, QWidget* parent)
+    : QWidget(parent), hwnd_(hwnd), client_(new ClientWidget(hwnd, this)) {
+    setMouseTracking(true);
+    bars_[SB_HORZ] = makeBar(SB_HORZ);
+    bars_[SB_VERT] = makeBar(SB_VERT);
+}
+
+QScrollBar* FrameWidget::makeBar(int bar) {
+    auto* b = new QScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, this);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+    b->hide();
+    connect(b, &QScrollBar::actionTriggered, this, [this, bar](int action) { barAction(bar, action); });
+    connect(b, &QScrollBar::sliderReleased, this, [this, bar] {
+        const int pos = bars_[bar]->sliderPosition();
+        const std::uint32_t msg = bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+        setScrollTrackPos(hwnd_, bar, pos);
+        postMessage(hwnd_, msg, makeLong(SB_THUMBPOSITION, pos));
+        postMessage(hwnd_, msg, makeLong(SB_ENDSCROLL, 0));
+    });
+    return b;
+}
+
+// The kit owns the position: the bar reports what the user did and shows the
+// position only when the window scrolls. A dragged thumb follows the pointer.
+void FrameWidget::barAction(int bar, int action) {
+    int code;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+    case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+    case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+    case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+    case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+    case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+    case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+    default: return;
+    }
+    const std::uint32_t msg = bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+    if (code == SB_THUMBTRACK) {
+        const int pos = bars_[bar]->sliderPosition();
+        setScrollTrackPos(hwnd_, bar, pos);
+        postMessage(hwnd_, msg, makeLong(code, pos));
+        return;
+    }
+    postMessage(hwnd_, msg, makeLong(code, 0));
+    bars_[bar]->setSliderPosition(scrollInfo(hwnd_, bar).pos);
+}
+
+void FrameWidget::sync() {
+    syncing_ = true;
+    const Rect r = windowRect(hwnd_);
+    const QRect g(r.left, r.top, r.width(), r.height());
+    if (geometry() != g) setGeometry(g);
+    const int e = detail::edgeWidth(windowStyle(hwnd_));
+    const Rect c = clientRect(hwnd_);
+    client_->setGeometry(e, e, c.width(), c.height());
+    syncBar(SB_HORZ, c, e);
+    syncBar(SB_VERT, c, e);
+    if (isWindow()) {
+        setWindowTitle(QString::fromStdString(windowText(hwnd_)));
+        syncIcon();
+    }
+    setVisible(windowStyle(hwnd_) & WS_VISIBLE);
+    syncing_ = false;
+    update();
+}
+
+void FrameWidget::syncBar(int bar, const Rect& client, int e) {
+    QScrollBar* b = bars_[bar];
+    const bool shown = scrollBarShown(hwnd_, bar);
+    b->setVisible(shown);
+    if (!shown) return;
+    if (bar == SB_HORZ) b->setGeometry(e, e + client.height(), client.width(), SCROLLBAR_SIZE);
+    else b->setGeometry(e + client.width(), e, SCROLLBAR_SIZE, client.height());
+    const ScrollInfo s = scrollInfo(hwnd_, bar);
+    const QSignalBlocker block(b);
+    b->setRange(s.min, std::max(s.min, s.max - std::max(s.page, 1) + 1));
+    b->setPageStep(std::max(1, s.page));
+    if (!b->isSliderDown()) b->setValue(s.pos);
+}
+
+void FrameWidget::syncIcon() {
+    const std::vector<StoredIcon>& icons = kit::windowIcon(hwnd_);
+    if (icons.empty() || iconShown_ == icons.data()) return;
+    iconShown_ = icons.data();
+    QIcon icon;
+    for (const StoredIcon& i : icons) {
+        QImage image(i.color->width(), i.color->height(), QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool clear = i.mask && i.mask->getValue(x, y) != 0;
+                image.setPixelColor(x, y, clear ? QColor(0, 0, 0, 0) : toQColor(i.color->getPixel(x, y)));
+            }
+        }
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    setWindowIcon(icon);
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    const std::uint32_t style = windowStyle(hwnd_);
+    QPainter p(this);
+    QRect ring = rect();
+    if (style & WS_STATICEDGE) drawRing(p, ring, QColor(128, 128, 128), Qt::white);
+    if (style & WS_CLIENTEDGE) {
+        drawRing(p, ring, QColor(128, 128, 128), Qt::white);
+        drawRing(p, ring, Qt::black, toQColor(COLOR_BTNFACE));
+    }
+    if (bars_[SB_HORZ]->isVisible() && bars_[SB_VERT]->isVisible()) {
+        const QRect c = client_->geometry();
+        p.fillRect(c.right() + 1, c.bottom() + 1, SCROLLBAR_SIZE, SCROLLBAR_SIZE, toQColor(COLOR_BTNFACE));
+    }
+}
+
+void FrameWidget::reportGeometry() {
+    if (syncing_ || !isWindow() || !kit::isWindow(hwnd_)) return;
+    const QRect g = geometry();
+    const Rect r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    if (!(r == windowRect(hwnd_))) moveWindow(hwnd_, r);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*) { reportGeometry(); }
+void FrameWidget::moveEvent(QMoveEvent*) { reportGeometry(); }
+
+// Closing is the program's decision.
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    postMessage(hwnd_, WM_CLOSE);
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isWindow())
+        postMessage(hwnd_, WM_ACTIVATE, isActiveWindow() ? 1 : 0);
+    QWidget::changeEvent(event);
+}
+
+void FrameWidget::mouseMoveEvent(QMouseEvent* event) {
+    postMessage(hwnd_, WM_NCMOUSEMOVE, 0, clientPoint(event->position()));
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event) { postKey(hwnd_, event, true); }
+void FrameWidget::keyReleaseEvent(QKeyEvent* event) { postKey(hwnd_, event, false); }
+
+// Over the scroll bars: moves are non-client moves, and the wheel scrolls the
+// window (the bar must not move by itself).
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (!bar) return false;
+    if (event->type() == QEvent::MouseMove) postMessage(hwnd_, WM_NCMOUSEMOVE);
+    if (event->type() != QEvent::Wheel) return false;
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPointF at = client_->mapFrom(bar, wheel->position());
+    const std::uint32_t flags = mouseFlags(wheel->buttons(), wheel->modifiers());
+    postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), wheel->angleDelta().y()), clientPoint(at));
+    return true;
+}
+
+}  // namespace kit::qt

@@ -1,0 +1,80 @@
+#pragma once
+// The two Qt widgets that show one kit window:
+//
+//   FrameWidget   the whole window rect: edge, scroll bars, size box;
+//                 a top-level QWidget for windows without a parent
+//   +- ClientWidget   the client area: shows the surface, holds the child
+//                     windows' FrameWidgets, turns Qt input into messages
+//
+// Both only read the kit's state and post messages; the kit decides.
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/kit/core/window.h"
+
+class QScrollBar;
+
+namespace kit::qt {
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(Hwnd hwnd, QWidget* parent);
+    Hwnd hwnd() const { return hwnd_; }
+    // Copies the changed part of the surface into what is shown.
+    void surfaceChanged(const Rect& rect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void postButton(QMouseEvent* event, bool down, bool dblclk);
+
+    Hwnd hwnd_;
+    QImage shown_;  // top-down copy of the surface, opaque
+};
+
+class FrameWidget : public QWidget {
+public:
+    FrameWidget(Hwnd hwnd, QWidget* parent);
+    ClientWidget* client() const { return client_; }
+    // Takes geometry, visibility, title, icon and scroll bars from the kit.
+    void sync();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QScrollBar* makeBar(int bar);
+    void syncBar(int bar, const Rect& client, int edge);
+    void syncIcon();
+    void barAction(int bar, int action);
+    void reportGeometry();
+
+    Hwnd hwnd_;
+    ClientWidget* client_;
+    QScrollBar* bars_[2];
+    const void* iconShown_ = nullptr;
+    bool syncing_ = false;
+};
+
+// Posts the key message (and what it types, in lParam) to hwnd.
+void postKey(Hwnd hwnd, QKeyEvent* event, bool down);
+
+}  // namespace kit::qt
