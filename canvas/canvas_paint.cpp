@@ -55,6 +55,7 @@ public:
     RowBuilder(const Block& b, const gdi::Bitmap& src, const ColorMap& map)
         : b_(b), src_(src), map_(map), width_(b.xe - b.xs),
           black_(map.ofColor(PIXEL_GRID_COLOR)), gridColor_(map.ofColor(IMAGE_GRID_COLOR)) {
+        base_.resize(std::size_t(width_));
         for (auto& v : variants_) v.resize(std::size_t(width_));
         gridRow_.assign(std::size_t(width_), gridColor_);
     }
@@ -62,6 +63,7 @@ public:
     void startSourceRow(int row) {
         row_ = row;
         built_.fill(false);
+        expand(base_);
     }
 
     // The row at buffer y of the current source row.
@@ -70,16 +72,18 @@ public:
             return gridRow_.data();
         if (b_.pixelGrid && y % b_.p == 0) return variant(EveryEven);
         if (b_.pixelGrid && y % 2 == 0) return variant(EveryPitch);
+        if (!b_.imageGrid) return base_.data();
         return variant(Plain);
     }
 
 private:
     enum Kind { Plain, EveryPitch, EveryEven, KindCount };
 
+    // The expanded row with the kind's dots and the image grid's columns.
     const std::uint32_t* variant(Kind k) {
         std::vector<std::uint32_t>& v = variants_[k];
         if (!built_[k]) {
-            expand(v);
+            std::copy(base_.begin(), base_.end(), v.begin());
             if (k == EveryPitch) dots(v, b_.p);
             if (k == EveryEven) dots(v, 2);
             imageGridColumns(v);
@@ -92,13 +96,18 @@ private:
         return src_.bitsPerPixel() == 8 ? src_.row(row_)[col] : src_.getValue(col, row_);
     }
 
+    // Every source pixel of the row once, repeated p times.
     void expand(std::vector<std::uint32_t>& out) const {
         const int p = b_.p;
-        for (int x = b_.xs; x < b_.xe;) {
-            const int end = std::min(b_.xe, (x / p + 1) * p);
-            const std::uint32_t v = map_(sourceValue(b_.firstCol + x / p));
-            std::fill(out.begin() + (x - b_.xs), out.begin() + (end - b_.xs), v);
-            x = end;
+        std::uint32_t* o = out.data();
+        int col = b_.firstCol + b_.xs / p;
+        int run = p - b_.xs % p;
+        for (int left = b_.xe - b_.xs; left > 0; ++col, run = p) {
+            const std::uint32_t v = map_(sourceValue(col));
+            const int n = std::min(run, left);
+            for (int k = 0; k < n; ++k) o[k] = v;
+            o += n;
+            left -= n;
         }
     }
 
@@ -122,6 +131,7 @@ private:
     int width_;
     std::uint32_t black_, gridColor_;
     int row_ = 0;
+    std::vector<std::uint32_t> base_;
     std::array<std::vector<std::uint32_t>, KindCount> variants_;
     std::array<bool, KindCount> built_{};
     std::vector<std::uint32_t> gridRow_;
