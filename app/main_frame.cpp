@@ -1,0 +1,173 @@
+#include "app/main_frame.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "image/edit_image.h"
+#include "image/editor_state.h"
+#include "image/messages.h"
+#include "platform/kit/host_widget.h"
+#include "resources/accelerators.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+#include "resources/tool_bars.h"
+
+namespace {
+
+// Status panes, left to right: the hint pane, pointer position, shape size, zoom.
+constexpr int STATUS_PANES[] = {kit::DEFAULT_PANE, res::IDS_PANE_POSITION, res::IDS_PANE_SIZE,
+                                res::IDS_PANE_ZOOM};
+
+}  // namespace
+
+MainFrame::MainFrame()
+    : accelerators_(res::findAccelerators(res::IDR_MAIN_ACCELERATORS)),
+      acceleratorFilter_(accelerators_),
+      uiTable_({
+          {res::CMD_CUT, kit::UI_MENU | kit::UI_TOOLBAR},
+          {res::CMD_COPY, kit::UI_MENU | kit::UI_TOOLBAR},
+          {res::CMD_PASTE, kit::UI_MENU | kit::UI_TOOLBAR},
+          {res::CMD_UNDO, kit::UI_MENU | kit::UI_TOOLBAR},
+          {res::CMD_REDO, kit::UI_MENU | kit::UI_TOOLBAR},
+          {res::CMD_DESELECT, kit::UI_MENU},
+          {res::CMD_LIBRARY_MODE, kit::UI_MENU},
+          {res::CMD_SAVE, kit::UI_MENU | kit::UI_TOOLBAR},
+          {res::CMD_IMAGE_PARAMETERS, kit::UI_MENU},
+      }) {
+    onMessage(kit::WM_CREATE, &MainFrame::onCreate);
+    onMessage(kit::WM_SIZE, &MainFrame::onSize);
+    onMessage(kit::WM_ERASEBKGND, &MainFrame::onEraseBackground);
+    onMessage(kit::WM_SETFOCUS, &MainFrame::onSetFocus);
+    onMessage(kit::WM_ACTIVATE, &MainFrame::onActivate);
+    onMessage(kit::WM_CLOSE, &MainFrame::onClose);
+    onMessage(kit::WM_DESTROY, &MainFrame::onDestroy);
+    onMessage(kit::WM_INITMENUPOPUP, &MainFrame::onInitMenuPopup);
+    onMessage(kit::WM_MENUSELECT, &MainFrame::onMenuSelect);
+    onMessage(UM_UPDATE_STATUS, &MainFrame::onUpdateStatus);
+    onMessage(UM_PICK_LEFT_COLOR, &MainFrame::onPickColor);
+    onMessage(UM_PICK_RIGHT_COLOR, &MainFrame::onPickColor);
+    onMessage(UM_FRAME_REFRESH, &MainFrame::onFrameRefresh);
+    registerCommands();
+}
+
+MainFrame::~MainFrame() = default;
+
+kit::Hwnd MainFrame::createFrame(const kit::Rect& rect, const std::string& title) {
+    kit::CreateParams params;
+    params.rect = rect;
+    params.style = kit::WS_OVERLAPPEDWINDOW | kit::WS_CLIPCHILDREN | kit::WS_CLIPSIBLINGS;
+    params.className = "MainFrame";
+    params.title = title;
+    params.background = kit::COLOR_BTNFACE;
+    params.cursor = kit::IDC_ARROW;
+    return create(params);
+}
+
+kit::Hwnd MainFrame::clientWindow() const { return client_ ? client_->hwnd() : kit::NO_WINDOW; }
+
+// The creation steps, in order; the frame is not shown yet.
+kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
+    editorState.frameWindow = hwnd();
+    acceleratorFilter_.setTarget(hwnd());
+    createBars();
+    createClient();
+    editImage.recreate(48, 48, 4, false, false);
+    editorState.imageWidth = 48;
+    editorState.imageHeight = 48;
+    editorState.bitsPerPixel = 4;
+    redrawSplitter();
+    setLibraryMode(libraryModeOn_);
+    kit::sendMessage(hwnd(), UM_UPDATE_STATUS, 0xFFFFFFFF, 0xFFFFFFFF);
+    return 0;
+}
+
+void MainFrame::createBars() {
+    QWidget* host = kit::hostWidget(hwnd());
+    const res::ToolBarResource* images = res::findToolBar(res::IDR_MAIN_TOOLBAR);
+    menuBar_ = std::make_unique<kit::FrameMenuBar>(host, hwnd(), res::findMenu(res::IDR_MAIN_MENU),
+                                                   images);
+    toolBar_ = std::make_unique<kit::FrameToolBar>(host, hwnd(), *images);
+    statusBar_ = std::make_unique<kit::FrameStatusBar>(host, STATUS_PANES);
+    statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
+}
+
+void MainFrame::createClient() {
+    // TODO: the client pane with the splitter, the canvas and the side panel
+    // takes this plain window's place.
+    client_ = std::make_unique<kit::Window>();
+    kit::CreateParams params;
+    params.parent = hwnd();
+    params.className = "ClientPane";
+    params.background = kit::COLOR_BTNFACE;
+    client_->create(params);
+}
+
+// Rebar (menu bar row, tool bar row) at the top, status bar at the bottom,
+// the client pane in between.
+void MainFrame::layoutFrame() {
+    const kit::Rect client = kit::clientRect(hwnd());
+    const int width = client.width();
+    const int menuHeight = menuBar_->widget()->sizeHint().height();
+    const int toolHeight = toolBar_->widget()->sizeHint().height();
+    const int statusHeight = statusBar_->widget()->sizeHint().height();
+    menuBar_->widget()->setGeometry(0, 0, width, menuHeight);
+    toolBar_->widget()->setGeometry(0, menuHeight, width, toolHeight);
+    statusBar_->widget()->setGeometry(0, client.height() - statusHeight, width, statusHeight);
+    const int top = menuHeight + toolHeight;
+    const int bottom = std::max(top, client.height() - statusHeight);
+    if (client_) kit::moveWindow(client_->hwnd(), {0, top, width, bottom});
+}
+
+kit::LResult MainFrame::onSize(kit::WParam, kit::LParam, bool&) {
+    if (menuBar_) layoutFrame();
+    return 0;
+}
+
+// The client pane covers everything the bars leave: nothing to erase.
+kit::LResult MainFrame::onEraseBackground(kit::WParam, kit::LParam, bool& handled) {
+    handled = client_ != nullptr;
+    return handled ? 1 : 0;
+}
+
+kit::LResult MainFrame::onSetFocus(kit::WParam, kit::LParam, bool&) {
+    if (client_ && kit::isVisible(client_->hwnd())) kit::setFocus(client_->hwnd());
+    return 0;
+}
+
+// The canvas removes its inverted feedback when the frame is activated or deactivated.
+kit::LResult MainFrame::onActivate(kit::WParam wParam, kit::LParam lParam, bool&) {
+    kit::postMessage(editorState.canvasWindow, kit::WM_ACTIVATE, wParam, lParam);
+    return 0;
+}
+
+kit::LResult MainFrame::onClose(kit::WParam, kit::LParam, bool&) {
+    closePrompt();
+    return 0;
+}
+
+kit::LResult MainFrame::onDestroy(kit::WParam, kit::LParam, bool&) {
+    kit::postQuitMessage(1);
+    return 0;
+}
+
+kit::LResult MainFrame::onInitMenuPopup(kit::WParam, kit::LParam, bool&) {
+    uiTable_.apply(kit::UI_MENU, menuBar_->actions());
+    return 0;
+}
+
+// While a menu item is highlighted the status bar shows its hint alone.
+kit::LResult MainFrame::onMenuSelect(kit::WParam wParam, kit::LParam, bool&) {
+    const int command = kit::loWord(wParam);
+    const bool closing = command == 0 && kit::hiWord(wParam) != kit::MENUSELECT_POPUP;
+    statusBar_->setSimple(!closing);
+    statusBar_->setSimpleText(closing ? std::string() : res::commandHint(command));
+    return 0;
+}
+
+void MainFrame::redrawSplitter() {
+    // TODO: the splitter of the client pane, once it exists.
+}
+
+bool MainFrame::onIdle() { return updateUiState(); }

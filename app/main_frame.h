@@ -1,0 +1,102 @@
+#pragma once
+// MainFrame: the one top-level window. It owns the command bar, the standard
+// tool bar, the status bar and the client pane, routes every menu and
+// accelerator command, keeps the enabled and checked states of commands
+// current at idle time, and writes the status panes.
+
+#include <memory>
+#include <string>
+
+#include "platform/kit/core/loop.h"
+#include "platform/kit/core/window.h"
+#include "platform/kit/frame_accelerators.h"
+#include "platform/kit/frame_menu_bar.h"
+#include "platform/kit/frame_status_bar.h"
+#include "platform/kit/frame_tool_bar.h"
+#include "platform/kit/frame_ui_update.h"
+
+class MainFrame : public kit::Window, public kit::IdleHandler {
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // Creates the window at the given screen rectangle; NO_WINDOW on failure.
+    kit::Hwnd createFrame(const kit::Rect& rect, const std::string& title);
+
+    // The accelerator filter of table 500, for the message loop.
+    kit::MessageFilter& acceleratorFilter() { return acceleratorFilter_; }
+    // The idle handler: updateUiState.
+    bool onIdle() override;
+
+    // The library layout (on) or the normal layout (off), with menu item
+    // 3000 checked to match.
+    void setLibraryMode(bool on);
+    // Back to no tool and no selection, with empty undo lists.
+    void resetEditing();
+    // Computes the enabled and checked states of the update table and shows
+    // them on the tool bar. Returns false: no further idle work.
+    bool updateUiState();
+
+    bool libraryModeOn() const { return libraryModeOn_; }
+    kit::Hwnd clientWindow() const;
+    const kit::FrameMenuBar& menuBar() const { return *menuBar_; }
+    const kit::FrameToolBar& toolBar() const { return *toolBar_; }
+    const kit::FrameStatusBar& statusBar() const { return *statusBar_; }
+    kit::FrameMenuBar& menuBar() { return *menuBar_; }
+    const kit::UiUpdateTable& uiTable() const { return uiTable_; }
+
+    // Document fields: the document commands keep them.
+    bool untitled = true;
+    std::string filePath;
+
+private:
+    // Creation and layout (main_frame.cpp).
+    kit::LResult onCreate(kit::WParam, kit::LParam, bool&);
+    kit::LResult onSize(kit::WParam, kit::LParam, bool&);
+    kit::LResult onEraseBackground(kit::WParam, kit::LParam, bool&);
+    kit::LResult onSetFocus(kit::WParam, kit::LParam, bool&);
+    kit::LResult onActivate(kit::WParam, kit::LParam, bool&);
+    kit::LResult onClose(kit::WParam, kit::LParam, bool&);
+    kit::LResult onDestroy(kit::WParam, kit::LParam, bool&);
+    kit::LResult onInitMenuPopup(kit::WParam, kit::LParam, bool&);
+    kit::LResult onMenuSelect(kit::WParam, kit::LParam, bool&);
+    void createBars();
+    void createClient();
+    void layoutFrame();
+    void redrawSplitter();
+
+    // Status panes (main_frame_status.cpp).
+    kit::LResult onUpdateStatus(kit::WParam, kit::LParam, bool&);
+
+    // Commands and the messages other windows send (main_frame_commands.cpp).
+    void registerCommands();
+    kit::LResult onPickColor(kit::WParam, kit::LParam, bool&);
+    kit::LResult onFrameRefresh(kit::WParam, kit::LParam, bool&);
+    void forwardToCanvas(int command);
+    void selectAll();
+    void deselect();
+    void toggleLibraryMode();
+    void exit();
+    void selectTool(int paletteIndex);
+    void reselectSavedTool();
+    void closePrompt();
+    // Operations that come with the document commands and the settings
+    // dialogs; they do nothing yet.
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void saveDocumentAs();
+    void showImageParameters();
+    void showLibraryParameters();
+    void showGridDialog();
+    void showAbout();
+
+    bool libraryModeOn_ = false;
+    kit::AcceleratorTable accelerators_;
+    kit::AcceleratorFilter acceleratorFilter_;
+    kit::UiUpdateTable uiTable_;
+    std::unique_ptr<kit::FrameMenuBar> menuBar_;
+    std::unique_ptr<kit::FrameToolBar> toolBar_;
+    std::unique_ptr<kit::FrameStatusBar> statusBar_;
+    std::unique_ptr<kit::Window> client_;
+};

@@ -1,0 +1,177 @@
+// MainFrame's command routing and the messages other windows send it.
+
+#include "app/main_frame.h"
+#include "canvas/tool_values.h"
+#include "image/editor_state.h"
+#include "image/messages.h"
+#include "resources/commands.h"
+
+namespace {
+
+// Menu commands that choose a tool, with the tool palette index they select.
+struct ToolCommand {
+    int command;
+    int paletteIndex;
+};
+constexpr ToolCommand TOOL_COMMANDS[] = {
+    {res::CMD_TOOL_ZOOM, 1},
+    {res::CMD_TOOL_PENCIL, 3},
+    {res::CMD_TOOL_FILL, 4},
+    {res::CMD_TOOL_ERASER, 5},
+    {res::CMD_TOOL_BRUSH, 6},
+    {res::CMD_TOOL_LINE, 7},
+    {res::CMD_TOOL_CURVE, 8},
+    {res::CMD_TOOL_RECT, 9},
+    {res::CMD_TOOL_RECT_OUTLINED, 10},
+    {res::CMD_TOOL_RECT_FILLED, 11},
+    {res::CMD_TOOL_ROUNDRECT, 12},
+    {res::CMD_TOOL_ROUNDRECT_OUTLINED, 13},
+    {res::CMD_TOOL_ROUNDRECT_FILLED, 14},
+    {res::CMD_TOOL_ELLIPSE, 15},
+    {res::CMD_TOOL_ELLIPSE_OUTLINED, 16},
+    {res::CMD_TOOL_ELLIPSE_FILLED, 17},
+    {res::CMD_TOOL_SPRAY, 21},
+};
+
+// Edit commands posted on to the canvas under their own numbers (191 is
+// the canvas's cancel message).
+constexpr int CANVAS_COMMANDS[] = {res::CMD_UNDO, res::CMD_REDO,  res::CMD_CUT,
+                                   res::CMD_COPY, res::CMD_PASTE, res::CMD_CANCEL};
+
+constexpr int PALETTE_NO_TOOL = 0;
+constexpr int PALETTE_SELECT_RECT = 18;
+
+// UM_FRAME_REFRESH kinds.
+enum RefreshKind : int { RefreshCanvas = 0, RefreshSidePanels = 1, RefreshSavedTool = 2 };
+
+}  // namespace
+
+void MainFrame::registerCommands() {
+    struct FrameCommand {
+        int command;
+        void (MainFrame::*handler)();
+    };
+    // 3026 (standard palette) has no handler: choosing it changes nothing.
+    static constexpr FrameCommand FRAME_COMMANDS[] = {
+        {res::CMD_NEW, &MainFrame::newDocument},
+        {res::CMD_OPEN, &MainFrame::openDocument},
+        {res::CMD_SAVE, &MainFrame::saveDocument},
+        {res::CMD_SAVE_AS, &MainFrame::saveDocumentAs},
+        {res::CMD_EXIT, &MainFrame::exit},
+        {res::CMD_SELECT_ALL, &MainFrame::selectAll},
+        {res::CMD_DESELECT, &MainFrame::deselect},
+        {res::CMD_LIBRARY_MODE, &MainFrame::toggleLibraryMode},
+        {res::CMD_IMAGE_PARAMETERS, &MainFrame::showImageParameters},
+        {res::CMD_LIBRARY_PARAMETERS, &MainFrame::showLibraryParameters},
+        {res::CMD_GRID, &MainFrame::showGridDialog},
+        {res::CMD_ABOUT, &MainFrame::showAbout},
+    };
+    for (const FrameCommand& c : FRAME_COMMANDS) {
+        onCommand(c.command, [this, h = c.handler](kit::WParam, kit::LParam, bool&) {
+            (this->*h)();
+            return kit::LResult(0);
+        });
+    }
+    for (const ToolCommand& c : TOOL_COMMANDS) {
+        onCommand(c.command, [this, i = c.paletteIndex](kit::WParam, kit::LParam, bool&) {
+            selectTool(i);
+            return kit::LResult(0);
+        });
+    }
+    for (int command : CANVAS_COMMANDS) {
+        onCommand(command, [this, command](kit::WParam, kit::LParam, bool&) {
+            forwardToCanvas(command);
+            return kit::LResult(0);
+        });
+    }
+}
+
+void MainFrame::forwardToCanvas(int command) {
+    kit::postMessage(editorState.canvasWindow, std::uint32_t(command));
+}
+
+void MainFrame::selectAll() {
+    selectTool(PALETTE_SELECT_RECT);
+    forwardToCanvas(res::CMD_SELECT_ALL);
+}
+
+void MainFrame::deselect() {
+    if (editorState.selectionActive) {
+        kit::sendMessage(editorState.canvasWindow, UM_COMMIT_SELECTION);
+    }
+    editorState.selectionActive = false;
+    editorState.toolStage = 0;
+    redrawSplitter();
+}
+
+void MainFrame::toggleLibraryMode() {
+    resetEditing();
+    setLibraryMode(!libraryModeOn_);
+}
+
+void MainFrame::exit() { kit::postMessage(hwnd(), kit::WM_CLOSE); }
+
+void MainFrame::setLibraryMode(bool on) {
+    libraryModeOn_ = on;
+    // TODO: the splitter switches to the library or the normal layout.
+    uiTable_.setCheck(res::CMD_LIBRARY_MODE, on);
+}
+
+void MainFrame::resetEditing() {
+    selectTool(PALETTE_NO_TOOL);
+    EditorState& s = editorState;
+    s.currentTool = ToolNone;
+    s.selectionActive = false;
+    s.toolStage = 0;
+    s.feedbackShown = 0;
+    s.editOriginX = s.editOriginY = 0;
+    s.undoList.clear();
+    s.redoList.clear();
+    s.currentCursor = kit::IDC_ARROW;
+    s.selectionRect = {};
+    kit::invalidateRect(hwnd(), std::nullopt, true);
+}
+
+// Colour picks go on, unchanged, to the colour palette.
+kit::LResult MainFrame::onPickColor(kit::WParam wParam, kit::LParam lParam, bool&) {
+    // TODO: post to the colour palette's window once the side panel has one.
+    (void)wParam;
+    (void)lParam;
+    return 0;
+}
+
+kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, bool&) {
+    switch (int(lParam)) {
+    case RefreshCanvas:
+        // TODO: the canvas recomputes its scroll sizes, redrawing when wParam != 0.
+        (void)wParam;
+        redrawSplitter();
+        break;
+    case RefreshSidePanels:
+        // TODO: invalidate and erase the colour palette and the tool options panel.
+        break;
+    case RefreshSavedTool:
+        reselectSavedTool();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// TODO: the tool palette's selectTool and reselectSavedTool.
+void MainFrame::selectTool(int) {}
+void MainFrame::reselectSavedTool() {}
+
+// TODO: the document commands and the settings dialogs.
+void MainFrame::newDocument() {}
+void MainFrame::openDocument() {}
+void MainFrame::saveDocument() {}
+void MainFrame::saveDocumentAs() {}
+void MainFrame::showImageParameters() {}
+void MainFrame::showLibraryParameters() {}
+void MainFrame::showGridDialog() {}
+void MainFrame::showAbout() {}
+
+// TODO: ask about unsaved changes first.
+void MainFrame::closePrompt() { destroy(); }

@@ -1,0 +1,68 @@
+// MainFrame's idle update of command states and its status panes.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "app/main_frame.h"
+#include "canvas/tool_values.h"
+#include "image/editor_state.h"
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+namespace {
+
+constexpr kit::WParam NO_POSITION = 0xFFFFFFFF;
+constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
+
+bool clipboardHoldsBitmap() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+// The zoom pane's factor: the pixel pitch of the zoom index.
+int zoomFactor(int zoomIndex) {
+    if (zoomIndex <= 0 || zoomIndex >= int(ZOOM_TABLE.size())) return 1;
+    return ZOOM_TABLE[std::size_t(zoomIndex)] + 2;
+}
+
+std::string pair(const char* xName, unsigned x, const char* yName, unsigned y) {
+    return xName + std::to_string(x) + " " + yName + std::to_string(y);
+}
+
+}  // namespace
+
+bool MainFrame::updateUiState() {
+    const EditorState& s = editorState;
+    const bool selecting =
+        (s.currentTool == ToolSelectRect || s.currentTool == ToolSelectFree) && s.selectionActive;
+    uiTable_.enable(res::CMD_CUT, selecting);
+    uiTable_.enable(res::CMD_COPY, selecting);
+    uiTable_.enable(res::CMD_PASTE, clipboardHoldsBitmap());
+    uiTable_.enable(res::CMD_DESELECT, s.currentTool == ToolSelectRect ||
+                                           (s.currentTool == ToolSelectFree && s.selectionActive));
+    // A pictogram width of 0 makes no cells: library mode stays off then.
+    uiTable_.enable(res::CMD_LIBRARY_MODE,
+                    s.libraryCellWidth > 0 && s.imageWidth % s.libraryCellWidth == 0);
+    uiTable_.enable(res::CMD_SAVE, s.modified);
+    uiTable_.enable(res::CMD_UNDO, !s.undoList.empty());
+    uiTable_.enable(res::CMD_REDO, !s.redoList.empty());
+    uiTable_.apply(kit::UI_TOOLBAR, toolBar_->actions());
+    return false;
+}
+
+// wParam: pointer x + 65536 * y, or NO_POSITION to keep the pane;
+// lParam: size cx + 65536 * cy, or NO_SIZE to clear the pane.
+kit::LResult MainFrame::onUpdateStatus(kit::WParam wParam, kit::LParam lParam, bool&) {
+    if (wParam != NO_POSITION) {
+        statusBar_->setPaneText(res::IDS_PANE_POSITION,
+                                pair("X:", kit::loWord(wParam), "Y:", kit::hiWord(wParam)));
+    }
+    statusBar_->setPaneText(res::IDS_PANE_SIZE,
+                            lParam == NO_SIZE
+                                ? std::string()
+                                : pair("CX:", kit::loWord(lParam), "CY:", kit::hiWord(lParam)));
+    statusBar_->setPaneText(res::IDS_PANE_ZOOM,
+                            std::to_string(zoomFactor(editorState.zoomIndex)) + ":1");
+    return 0;
+}
