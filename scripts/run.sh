@@ -6,8 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$root/build"
 exe="$root/build/app/ralmina"
 if [ ! -x "$exe" ]; then
-  echo "Built everything; the editor has no window yet."
-  exit 0
+  echo "The build made no editor at $exe." >&2
+  exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the editor in a virtual X server (xvfb-run)."
