@@ -65,7 +65,8 @@ bool replaceFile(const std::string& path, std::span<const std::span<const std::u
     const int fd = createTemporary(path, temporary);
     if (fd < 0) return false;
     keepPermissions(fd, path);
-    bool ok = writeAll(fd, pieces) && ::fsync(fd) == 0;
+    // The data must be on the disk before the rename makes it the file.
+    bool ok = writeAll(fd, pieces) && ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());

@@ -19,6 +19,7 @@
 #include "image/bmp_file.h"
 #include "image/bmp_rle.h"
 #include "image/edit_image.h"
+#include "image/large_buffer.h"
 
 namespace {
 
@@ -245,7 +246,9 @@ BitmapPtr readPlainPixels(const BmpContext& c) {
     const std::uint64_t bytes = std::uint64_t(gdi::rowBytesFor(c.width, c.bits)) * std::uint64_t(c.height);
     if (bytes > std::uint64_t(MAX_IMAGE_BYTES) || bytes > c.src.size() - c.pixelOffset) return nullptr;
     BitmapPtr bmp = Bitmap::createUninitialized(c.width, c.height, c.bits, c.table);
-    if (!bmp || !c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) return nullptr;
+    if (!bmp) return nullptr;
+    adviseHugePages(bmp->bits(), bmp->imageBytes());
+    if (!c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) return nullptr;
     if (c.topDown) flipRows(*bmp);
     return bmp;
 }

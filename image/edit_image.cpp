@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/bmp_file.h"
+#include "image/large_buffer.h"
 #include "image/pixel_copy.h"
 
 EditImage editImage;
@@ -39,6 +40,16 @@ gdi::BitmapPtr stretched(gdi::Bitmap& old, int width, int height) {
     return out;
 }
 
+// A new image filled with the table's colour nearest to white (padding
+// included, so nothing unset ever reaches a file).
+gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi::RgbQuad> table) {
+    gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
+    if (!fresh) return nullptr;
+    adviseHugePages(fresh->bits(), fresh->imageBytes());
+    fillPixels(*fresh, fresh->encode(gdi::WHITE));
+    return fresh;
+}
+
 }  // namespace
 
 bool imageSizeAllowed(int width, int height, int depth) {
@@ -48,20 +59,22 @@ bool imageSizeAllowed(int width, int height, int depth) {
 
 EditImage::~EditImage() { releaseBitmap(); }
 
+gdi::BitmapPtr rebuildImage(gdi::Bitmap& old, int width, int height, int depth,
+                            std::span<const gdi::RgbQuad> table, bool stretch) {
+    gdi::BitmapPtr fresh = whiteImage(width, height, depth, table);
+    const gdi::BitmapPtr scaled = stretch ? stretched(old, width, height) : nullptr;
+    if (!fresh || (stretch && !scaled)) return nullptr;
+    convertPixels(scaled ? *scaled : old, *fresh);
+    return fresh;
+}
+
 bool EditImage::recreate(int width, int height, int depth, bool keepPixels, bool stretch) {
     if (!imageSizeAllowed(width, height, depth)) return false;
     gdi::Bitmap* old = keepPixels ? imageBitmap.get() : nullptr;
     const std::vector<gdi::RgbQuad> table = recreatedTable(depth, old);
-    gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
+    gdi::BitmapPtr fresh = old ? rebuildImage(*old, width, height, depth, table, stretch)
+                               : whiteImage(width, height, depth, table);
     if (!fresh) return false;
-    fillPixels(*fresh, fresh->encode(gdi::WHITE));
-    if (old && stretch) {
-        gdi::BitmapPtr scaled = stretched(*old, width, height);
-        if (!scaled) return false;
-        convertPixels(*scaled, *fresh);
-    } else if (old) {
-        convertPixels(*old, *fresh);
-    }
     replaceBitmap(std::move(fresh));
     return true;
 }

@@ -8,6 +8,7 @@
 // imageWidth, imageHeight and bitsPerPixel to match.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "image/standard_colors.h"
@@ -22,6 +23,13 @@ constexpr std::int64_t MAX_IMAGE_BYTES = gdi::MAX_BITMAP_BYTES;
 // True when an image of this size and depth (1, 4, 8, 16, 24 or 32) lies
 // within the limit.
 bool imageSizeAllowed(int width, int height, int depth);
+
+// The image recreate makes when it keeps the pixels of old: width by height
+// at depth with table, old's pixels at the top-left (or, with stretch,
+// scaled onto the whole image) converted by nearest colour, white-nearest
+// elsewhere. Null when it cannot be made.
+gdi::BitmapPtr rebuildImage(gdi::Bitmap& old, int width, int height, int depth,
+                            std::span<const gdi::RgbQuad> table, bool stretch);
 
 // Description of the current bitmap, refreshed whenever the bitmap changes.
 struct ImageInfo {

@@ -77,8 +77,10 @@ void packRow(const std::uint8_t* in, int bits, int w, std::uint8_t* row) {
     }
 }
 
-// The common case of a depth change, 8 bits to 4, without the index buffer.
-void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256>& lut, int w,
+// The common depth change, 8 bits to 4, without the index buffer. The table
+// is taken by value: a local copy lets the compiler keep it apart from the
+// bytes being written.
+void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256> lut, int w,
                     std::uint8_t* d) {
     int x = 0;
     for (; x + 1 < w; x += 2) d[x >> 1] = std::uint8_t(lut[s[x]] << 4 | lut[s[x + 1]]);
@@ -88,12 +90,12 @@ void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256>& 
 void convertIndexed(const Bitmap& src, Bitmap& dst, int w, int h) {
     const auto lut = indexMap(src, dst);
     const int sb = src.bitsPerPixel(), db = dst.bitsPerPixel();
+    if (sb == 8 && db == 4) {
+        for (int y = 0; y < h; ++y) convertRow8To4(src.row(y), lut, w, dst.row(y));
+        return;
+    }
     std::vector<std::uint8_t> line(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
-        if (sb == 8 && db == 4) {
-            convertRow8To4(src.row(y), lut, w, dst.row(y));
-            continue;
-        }
         unpackRow(src.row(y), sb, w, line.data());
         for (auto& v : line) v = lut[v];
         packRow(line.data(), db, w, dst.row(y));
