@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/kit/core/scroll_view.h"
 #include "platform/kit/qt_font.h"
 #include "platform/kit/qt_host.h"
 
@@ -11,6 +12,7 @@ HostApplication::HostApplication(int& argc, char** argv) {
     if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
     fonts_ = std::make_unique<qt::QtFontFactory>();
     gdi::setFontFactory(fonts_.get());
+    setWheelScrollLines(QApplication::wheelScrollLines());
     host_ = std::make_unique<qt::QtHost>();
     setHost(host_.get());
 }

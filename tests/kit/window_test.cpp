@@ -262,9 +262,6 @@ TEST_F(WindowTest, ScrollingMovesPixelsAndAsksForTheUncoveredStripWithErase) {
         scrollWindow(h, c.dx, c.dy);
         EXPECT_EQ(surface(h)->getPixel(c.moved.x, c.moved.y), gdi::BLACK) << c.dx << "," << c.dy;
         log.clear();
-        struct Probe : Recorder {
-            using Recorder::Recorder;
-        };
         Rect seen;
         w.onMessage(WM_PAINT, [&](WParam, LParam, bool& handled) -> LResult {
             PaintContext pc = beginPaint(h);
