@@ -75,16 +75,42 @@ struct ByteRows {
 // A run of row y to scan, x0 .. x1 - 1, whose pixels in row y - dy were filled.
 struct Pending { int y, x0, x1, dy; };
 
+// True when row y holds old over exactly [l, r): the run of a segment
+// that continues its parent unchanged.
+template <class Rows>
+bool sameRun(const Rows& rows, int y, int l, int r, const Rect& b) {
+    return rows.is(y, l) && rows.runStart(y, l, b.left) == l && rows.runEnd(y, l, b.right) == r;
+}
+
+// Fills run [l, r) of row y, then follows it row by row in direction dy for
+// as long as the next row continues it exactly (nothing to scan or leak
+// there); the first row that does not is left on the stack.
+template <class Rows, class Fill>
+void fillColumn(const Rows& rows, int y, int l, int r, int dy, const Rect& b, Fill& fill,
+                std::vector<Pending>& stack) {
+    fill(y, l, r);
+    for (y += dy; y >= b.top && y < b.bottom; y += dy) {
+        if (!sameRun(rows, y, l, r, b)) {
+            stack.push_back({y, l, r, dy});
+            return;
+        }
+        fill(y, l, r);
+    }
+}
+
+// Heckbert's span fill: each pending run is scanned for the runs of old
+// pixels it touches; a run reaching past its parent's ends also sends the
+// parent's row a pending run for the overhang.
 template <class Rows, class Fill>
 void fillArea(const Rows& rows, Point seed, const Rect& b, Fill&& fill) {
     std::vector<Pending> stack;
-    const auto push = [&](int y, int x0, int x1, int dy) {
+    const auto leak = [&](int y, int x0, int x1, int dy) {
         if (y >= b.top && y < b.bottom && x0 < x1) stack.push_back({y, x0, x1, dy});
     };
     const int l = rows.runStart(seed.y, seed.x, b.left), r = rows.runEnd(seed.y, seed.x, b.right);
     fill(seed.y, l, r);
-    push(seed.y - 1, l, r, -1);
-    push(seed.y + 1, l, r, 1);
+    leak(seed.y - 1, l, r, -1);
+    leak(seed.y + 1, l, r, 1);
     while (!stack.empty()) {
         const Pending s = stack.back();
         stack.pop_back();
@@ -93,12 +119,9 @@ void fillArea(const Rows& rows, Point seed, const Rect& b, Fill&& fill) {
         int left = x == s.x0 ? rows.runStart(s.y, x, b.left) : x;
         while (x < s.x1) {
             const int right = rows.runEnd(s.y, x, b.right);
-            fill(s.y, left, right);
-            push(s.y + s.dy, left, right, s.dy);
-            // Where the run reaches past its parent, the parent's row may
-            // continue the area there.
-            push(s.y - s.dy, left, s.x0, -s.dy);
-            push(s.y - s.dy, s.x1, right, -s.dy);
+            leak(s.y - s.dy, left, s.x0, -s.dy);
+            leak(s.y - s.dy, s.x1, right, -s.dy);
+            fillColumn(rows, s.y, left, right, s.dy, b, fill, stack);
             x = right < s.x1 ? rows.nextOld(s.y, right + 1, s.x1) : s.x1;
             left = x;
         }
@@ -116,9 +139,14 @@ void floodFillValue(Bitmap& bmp, Point seed, const Rect& bounds, std::uint32_t v
     if (!b.contains(seed)) return;
     const std::uint32_t old = bmp.getValue(seed.x, seed.y);
     if (old == value) return;
+    if (bmp.bitsPerPixel() == 8) {
+        const auto fill = [&](int y, int x0, int x1) {
+            std::memset(bmp.row(y) + x0, int(value), std::size_t(x1 - x0));
+        };
+        return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
+    }
     const auto fill = [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); };
-    if (bmp.bitsPerPixel() == 8) fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
-    else fillArea(AnyRows{bmp, old}, seed, b, fill);
+    fillArea(AnyRows{bmp, old}, seed, b, fill);
 }
 
 void floodFillSpans(Bitmap& bmp, Point seed, const Rect& bounds, const SpanFn& visit) {
