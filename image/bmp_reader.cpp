@@ -172,8 +172,7 @@ bool readHeader(BmpContext& c) {
         c.hasMasks = true;
     }
     switch (c.compression) {
-    case BI_RGB: return c.bits == 1 || c.bits == 4 || c.bits == 8 || c.bits == 16 || c.bits == 24 ||
-                        c.bits == 32;
+    case BI_RGB: return imageDepthSupported(c.bits);
     case BI_RLE8: return c.bits == 8 && !c.topDown;
     case BI_RLE4: return c.bits == 4 && !c.topDown;
     case BI_BITFIELDS:

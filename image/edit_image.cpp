@@ -10,10 +10,6 @@ EditImage editImage;
 
 namespace {
 
-bool supportedDepth(int depth) {
-    return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-}
-
 // The table of a recreated image: the default one, with the old image's
 // entries in front when its pixels are kept (never for 1 bit, which is always
 // black and white). Entries the old table does not reach keep the default
@@ -52,9 +48,13 @@ gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi:
 
 }  // namespace
 
+bool imageDepthSupported(int depth) {
+    return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+}
+
 bool imageSizeAllowed(int width, int height, int depth) {
     return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
-           supportedDepth(depth) && gdi::rowBytesFor(width, depth) * height <= MAX_IMAGE_BYTES;
+           imageDepthSupported(depth) && gdi::rowBytesFor(width, depth) * height <= MAX_IMAGE_BYTES;
 }
 
 EditImage::~EditImage() { releaseBitmap(); }

@@ -20,8 +20,9 @@
 constexpr int MAX_IMAGE_SIDE = gdi::MAX_BITMAP_SIDE;
 constexpr std::int64_t MAX_IMAGE_BYTES = gdi::MAX_BITMAP_BYTES;
 
-// True when an image of this size and depth (1, 4, 8, 16, 24 or 32) lies
-// within the limit.
+// The depths an image may have: 1, 4, 8, 16, 24 or 32 bits per pixel.
+bool imageDepthSupported(int depth);
+// True when an image of this size and a supported depth lies within the limit.
 bool imageSizeAllowed(int width, int height, int depth);
 
 // The image recreate makes when it keeps the pixels of old: width by height

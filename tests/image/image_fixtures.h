@@ -40,20 +40,27 @@ private:
     std::string path_;
 };
 
+constexpr std::uint64_t FNV_START = 1469598103934665603ull;
+
+// One 0xRRGGBB word, as 4 little-endian bytes, into an FNV-1a 64 digest.
+inline std::uint64_t fnvWord(std::uint64_t h, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) {
+        h ^= (v >> (8 * k)) & 0xFF;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 // FNV-1a 64 over the 0xRRGGBB value of every pixel (4 little-endian bytes),
 // rows from the top left; mask keeps only the channel bits compared.
 inline std::uint64_t colorDigest(const gdi::Bitmap& bmp, std::uint32_t mask = 0xFFFFFF) {
-    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t h = FNV_START;
     for (int y = 0; y < bmp.height(); ++y) {
         for (int x = 0; x < bmp.width(); ++x) {
             const gdi::ColorRef c = bmp.getPixel(x, y);
-            const std::uint32_t v = (std::uint32_t(gdi::redOf(c)) << 16 |
-                                     std::uint32_t(gdi::greenOf(c)) << 8 | std::uint32_t(gdi::blueOf(c))) &
-                                    mask;
-            for (int k = 0; k < 4; ++k) {
-                h ^= (v >> (8 * k)) & 0xFF;
-                h *= 1099511628211ull;
-            }
+            h = fnvWord(h, (std::uint32_t(gdi::redOf(c)) << 16 | std::uint32_t(gdi::greenOf(c)) << 8 |
+                            std::uint32_t(gdi::blueOf(c))) &
+                               mask);
         }
     }
     return h;
@@ -61,15 +68,10 @@ inline std::uint64_t colorDigest(const gdi::Bitmap& bmp, std::uint32_t mask = 0x
 
 // The same digest over the first n entries of a colour table.
 inline std::uint64_t tableDigest(const std::vector<gdi::RgbQuad>& table, std::size_t n) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < n && i < table.size(); ++i) {
-        const std::uint32_t v = std::uint32_t(table[i].red) << 16 | std::uint32_t(table[i].green) << 8 |
-                                table[i].blue;
-        for (int k = 0; k < 4; ++k) {
-            h ^= (v >> (8 * k)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
+    std::uint64_t h = FNV_START;
+    for (std::size_t i = 0; i < n && i < table.size(); ++i)
+        h = fnvWord(h, std::uint32_t(table[i].red) << 16 | std::uint32_t(table[i].green) << 8 |
+                           table[i].blue);
     return h;
 }
 
