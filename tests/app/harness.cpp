@@ -28,6 +28,7 @@ void ensureHost() {
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
     static kit::HostApplication* host = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietOffscreenNotes);
         return new kit::HostApplication(argc, argv);
     }();

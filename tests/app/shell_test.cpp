@@ -6,11 +6,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
 #include "platform/kit/frame_status_bar.h"
+#include "platform/kit/host_widget.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 #include "tests/app/harness.h"
@@ -213,6 +215,26 @@ TEST(Commands, AcceleratorsWorkEvenWhenTheCommandIsDisabled) {
     h.pump();
     const auto messages = h.messagesPostedTo(canvas);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), std::uint32_t(res::CMD_UNDO)), 1);
+}
+
+TEST(Commands, QtKeyEventsReachTheAcceleratorsThroughTheKit) {
+    Harness h;
+    const kit::Hwnd canvas = h.canvasWindow();
+    h.pump();
+    h.clearPosted();
+    QWidget* widget = kit::hostWidget(h.frameWindow());
+    ASSERT_NE(widget, nullptr);
+    QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)));
+    QKeyEvent ctrlUp(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QString(QChar(0x18)));
+    QCoreApplication::sendEvent(widget, &ctrl);
+    QCoreApplication::sendEvent(widget, &z);
+    QCoreApplication::sendEvent(widget, &x);
+    QCoreApplication::sendEvent(widget, &ctrlUp);
+    h.pump();
+    const std::vector<std::uint32_t> expected = {res::CMD_UNDO, res::CMD_CUT};
+    EXPECT_EQ(h.messagesPostedTo(canvas), expected);
 }
 
 TEST(Commands, DeselectDropsTheSelection) {
