@@ -19,24 +19,29 @@ namespace {
 
 // Sub-byte depths: pixel x sits at bit offset x * bits from the row's first
 // byte's most significant bit.
-void unpackSubByte(const std::uint8_t* row, int bits, int x0, int n, std::uint32_t* out) {
+struct SubBytePixel {
+    std::size_t byte;
+    int shift;
+};
+SubBytePixel subBytePixel(int x, int bits) {
     const int perByte = 8 / bits;
+    return {std::size_t(x / perByte), 8 - bits * (x % perByte + 1)};
+}
+
+void unpackSubByte(const std::uint8_t* row, int bits, int x0, int n, std::uint32_t* out) {
     const std::uint32_t mask = (1u << bits) - 1;
     for (int i = 0; i < n; ++i) {
-        const int x = x0 + i;
-        const int shift = 8 - bits * (x % perByte + 1);
-        out[i] = row[x / perByte] >> shift & mask;
+        const SubBytePixel p = subBytePixel(x0 + i, bits);
+        out[i] = row[p.byte] >> p.shift & mask;
     }
 }
 
 void packSubByte(std::uint8_t* row, int bits, int x0, int n, const std::uint32_t* in) {
-    const int perByte = 8 / bits;
     const std::uint32_t mask = (1u << bits) - 1;
     for (int i = 0; i < n; ++i) {
-        const int x = x0 + i;
-        const int shift = 8 - bits * (x % perByte + 1);
-        std::uint8_t& b = row[x / perByte];
-        b = std::uint8_t((b & ~(mask << shift)) | (in[i] & mask) << shift);
+        const SubBytePixel p = subBytePixel(x0 + i, bits);
+        std::uint8_t& b = row[p.byte];
+        b = std::uint8_t((b & ~(mask << p.shift)) | (in[i] & mask) << p.shift);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/gdi/convert.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/rows.h"
 #include "pixel_art.h"
@@ -129,4 +130,17 @@ TEST(Ink, SetPixelStoresTheNearestColourAndGetPixelReadsTheTable) {
     EXPECT_EQ(bmp->getValue(0, 0), 3u);
     EXPECT_EQ(dc.getPixel(0, 0), RED);
     EXPECT_EQ(dc.getPixel(-1, 0), WHITE);
+}
+
+TEST(Ink, RememberedNearestColoursAgreeWithTheSearch) {
+    // Many colours through one encoder: slots are shared, answers must not be.
+    std::mt19937 rng(5);
+    std::vector<RgbQuad> table;
+    for (int i = 0; i < 256; ++i) table.push_back(toQuad(rng() & 0xFFFFFF));
+    auto bmp = Bitmap::create(1, 1, 8, table);
+    ColorEncoder encode(*bmp);
+    for (int i = 0; i < 20000; ++i) {
+        const ColorRef c = rng() & (i % 2 ? 0xFFFFFF : 0x0F0F0F);
+        ASSERT_EQ(encode(c), std::uint32_t(nearestIndex(table, c))) << std::hex << c;
+    }
 }
