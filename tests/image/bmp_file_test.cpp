@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -231,10 +232,13 @@ TEST(BmpReader, RefusesRunLengthStreamsThatLeaveTheImage) {
     for (const Case& c : cases) EXPECT_FALSE(decodeBmp(rleFile(c.bits, c.stream, c.height))) << c.what;
 }
 
-TEST(BmpFile, MissingOrFolderPathIsRefused) {
+TEST(BmpFile, MissingFolderOrPipePathIsRefused) {
     fixtures::ScratchDir dir;
     EXPECT_FALSE(readBmp(dir.file("none.bmp")));
     EXPECT_FALSE(readBmp(dir.path()));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(readBmp(dir.file("pipe")));  // without a writer: refused, not waited on
+    std::filesystem::remove(dir.file("pipe"));
     const gdi::BitmapPtr bmp = gdi::Bitmap::create(2, 2, 4);
     EXPECT_FALSE(writeBmp(dir.file("no/such/folder.bmp"), *bmp));
     EXPECT_FALSE(writeBmp(dir.path(), *bmp));
