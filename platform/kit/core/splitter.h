@@ -10,9 +10,9 @@
 //      from 0 to the bar, right from the bar's right edge to the width;
 //   4. the first time only (the first non-empty size: create the splitter
 //      empty and size it when its parent knows the size): the bar goes to
-//      initialPosition() (-1 the
-//      middle), clamped, the proportional position is taken from it, the
-//      panes are laid out when it moved, full drag goes off.
+//      initialPosition() (-1 the middle), clamped, the proportional position
+//      is taken from it, the panes are laid out when it moved, full drag
+//      goes off.
 // Clamping: below minimumPane + barEdge becomes minimumPane; above
 // width - barWidth - minimumPane - barEdge becomes that.
 //
