@@ -19,8 +19,7 @@ Rect normalizedBox(const Rect& r) {
 
 // Round dots of the pen's width at every point of the path, ends included;
 // the set hands each pixel over once.
-SpanSet wideStrokeSpans(std::span<const Point> path, bool closePath, int width,
-                               const Rect& seen) {
+SpanSet wideStrokeSpans(std::span<const Point> path, bool closePath, int width, const Rect& seen) {
     SpanSet set;
     const Rect reach{seen.left - width, seen.top - width, seen.right + width, seen.bottom + width};
     const auto dot = [&](int x, int y) { addPenDot(set, {x, y}, width); };
@@ -54,8 +53,7 @@ Rect DC::deviceBounds() const {
     const Rect all{0, 0, bitmap_->width(), bitmap_->height()};
     if (!clip) return all;
     if (clip->isEmpty()) return {};
-    const Point o = toDevice(0, 0);
-    return all.intersect(normalizedBox(*clip).offset(o.x, o.y));
+    return all.intersect(normalizedBox(*clip).offset(origin().x, origin().y));
 }
 
 Ink DC::brushInk(const Brush& b) const {
@@ -86,8 +84,7 @@ void DC::moveTo(int x, int y) { currentPos = clampPoint({x, y}); }
 
 void DC::lineTo(int x, int y) {
     const Point path[2] = {currentPos, clampPoint({x, y})};
-    if (hasPen() && penWidth() > 1) strokeWide(path, false);
-    else if (hasPen()) strokeThin(path, false, false);
+    stroke(path, false);
     currentPos = path[1];
 }
 
@@ -98,24 +95,23 @@ void DC::polyBezierTo(std::span<const Point> points) {
                                                       clampPoint(points[i + 1]), clampPoint(points[i + 2]));
         path.insert(path.end(), piece.begin() + 1, piece.end());
     }
-    if (hasPen() && penWidth() > 1) strokeWide(path, false);
-    else if (hasPen()) strokeThin(path, false, true);
+    stroke(path, true);
     currentPos = path.back();
 }
 
-void DC::strokeThin(std::span<const Point> path, bool closePath, bool lastPoint) {
+void DC::stroke(std::span<const Point> path, bool lastPoint) {
+    if (!hasPen()) return;
+    if (penWidth() > 1) {
+        draw(penInk(), [&](ClippedWriter& out) {
+            wideStrokeSpans(path, false, penWidth(), out.logicalBounds()).forEach(out.fn());
+        });
+        return;
+    }
     draw(penInk(), [&](ClippedWriter& out) {
         const Rect seen = out.logicalBounds();
         const auto plot = [&](int x, int y) { out.point(x, y); };
         for (std::size_t i = 0; i + 1 < path.size(); ++i) walkLineWithin(path[i], path[i + 1], seen, plot);
-        if (closePath && path.size() > 1) walkLineWithin(path.back(), path.front(), seen, plot);
         if (lastPoint && !path.empty()) plot(path.back().x, path.back().y);
-    });
-}
-
-void DC::strokeWide(std::span<const Point> path, bool closePath) {
-    draw(penInk(), [&](ClippedWriter& out) {
-        wideStrokeSpans(path, closePath, penWidth(), out.logicalBounds()).forEach(out.fn());
     });
 }
 

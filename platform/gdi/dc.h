@@ -47,7 +47,6 @@ struct Brush {
     }
 };
 
-
 class DC {
 public:
     DC() = default;
@@ -142,8 +141,9 @@ private:
     void draw(const Ink& ink, const std::function<void(ClippedWriter&)>& produce);
     void drawFigure(const Figure& f, const Rect& box);
     void drawSets(const SpanSet& penSpans, const SpanSet& brushSpans);
-    void strokeWide(std::span<const Point> path, bool closePath);
-    void strokeThin(std::span<const Point> path, bool closePath, bool lastPoint);
+    // An open path with the pen; a thin pen leaves out the last point unless
+    // asked, a wide one always covers both ends.
+    void stroke(std::span<const Point> path, bool lastPoint);
 
     Bitmap* bitmap_ = nullptr;
 };
