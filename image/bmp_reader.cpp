@@ -167,7 +167,8 @@ bool readHeader(BmpContext& c) {
     if (!knownHeaderSize(c.headerSize) || !c.src.readAt(FILE_HEADER_SIZE, h, c.headerSize))
         return false;
     const bool ok = c.headerSize == CORE_HEADER_SIZE ? readCoreHeader(c, h) : readInfoHeader(c, h);
-    if (!ok || c.width > MAX_IMAGE_SIDE || c.height > MAX_IMAGE_SIDE || c.height == 0) return false;
+    if (!ok || c.width <= 0 || c.height <= 0 || c.width > MAX_IMAGE_SIDE || c.height > MAX_IMAGE_SIDE)
+        return false;
     if (c.headerSize >= 52 && (c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS)) {
         c.masks = {le32(h + 40), le32(h + 44), le32(h + 48)};
         c.hasMasks = true;

@@ -27,9 +27,9 @@ std::uint32_t runPixel(std::uint8_t byte, int i, bool four) {
 enum class Step { Next, Done, Bad };
 Step escape(std::span<const std::uint8_t> s, std::size_t& pos, RleCursor& cur, bool four) {
     const std::uint8_t code = s[pos++];
-    if (code == 0) {
+    if (code == 0) {  // rows past the top stay there: only a later pixel is wrong
         cur.x = 0;
-        ++cur.y;
+        cur.y = std::min(cur.y + 1, cur.bmp.height());
         return Step::Next;
     }
     if (code == 1) return Step::Done;

@@ -82,6 +82,18 @@ TEST(EditImage, DepthChangesKeepColoursByNearestEntry) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(img.bitmap()->getValue(i, 0), expected1[i]) << i;
 }
 
+TEST(EditImage, GrowingTheTableKeepsOldEntriesThenTheDefaults) {
+    EditImage img;
+    ASSERT_TRUE(img.loadFromFile(fixtures::suiteFile("g/pal1bg.bmp")));  // blue-ish, green-ish
+    const std::uint64_t colours = fixtures::colorDigest(*img.bitmap());
+    ASSERT_TRUE(img.recreate(127, 64, 4, true, false));
+    const auto& t = img.bitmap()->colorTable();
+    EXPECT_EQ(gdi::toColorRef(t[0]), gdi::rgb(0x40, 0x40, 0xFF));
+    EXPECT_EQ(gdi::toColorRef(t[1]), gdi::rgb(0x40, 0xFF, 0x40));
+    for (int i = 2; i < 16; ++i) EXPECT_EQ(gdi::toColorRef(t[i]), STANDARD_COLORS[i]) << i;
+    EXPECT_EQ(fixtures::colorDigest(*img.bitmap()), colours);
+}
+
 TEST(EditImage, EightToFourKeepsTheFirstSixteenEntries) {
     EditImage img;
     ASSERT_TRUE(img.recreate(3, 1, 8, false, false));
