@@ -5,6 +5,7 @@
 #include "platform/kit/core/scroll_view.h"
 #include "platform/kit/qt_font.h"
 #include "platform/kit/qt_host.h"
+#include "platform/kit/qt_modal.h"
 
 namespace kit {
 
@@ -15,11 +16,15 @@ HostApplication::HostApplication(int& argc, char** argv) {
     setWheelScrollLines(QApplication::wheelScrollLines());
     host_ = std::make_unique<qt::QtHost>();
     setHost(host_.get());
+    modal_ = std::make_unique<qt::QtModal>();
+    setModal(modal_.get());
 }
 
 HostApplication::~HostApplication() {
+    setModal(nullptr);
     setHost(nullptr);
     gdi::setFontFactory(nullptr);
+    modal_.reset();
     host_.reset();
     fonts_.reset();
     app_.reset();

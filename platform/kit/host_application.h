@@ -1,6 +1,7 @@
 #pragma once
 // Starting the kit on Qt: the QApplication (unless one exists), the host that
-// shows kit windows, and the Qt fonts for the raster engine. One object for
+// shows kit windows, the Qt fonts for the raster engine and the Qt modal
+// seam (tests install their own over it with ScopedModal). One object for
 // the life of the program (or of a test process); runLoop (loop.h) then runs
 // Qt's event loop.
 
@@ -13,6 +14,7 @@ namespace kit {
 namespace qt {
 class QtHost;
 class QtFontFactory;
+class QtModal;
 }  // namespace qt
 
 class HostApplication {
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<QApplication> app_;  // null when the process had one already
     std::unique_ptr<qt::QtFontFactory> fonts_;
     std::unique_ptr<qt::QtHost> host_;
+    std::unique_ptr<qt::QtModal> modal_;
 };
 
 }  // namespace kit

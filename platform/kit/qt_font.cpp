@@ -8,8 +8,6 @@
 
 namespace kit::qt {
 
-namespace {
-
 QFont toQFont(const gdi::LogFont& d) {
     QFont f = d.faceName.empty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
                                  : QFont(QString::fromStdString(d.faceName));
@@ -22,6 +20,19 @@ QFont toQFont(const gdi::LogFont& d) {
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
+
+gdi::LogFont toLogFont(const QFont& f) {
+    gdi::LogFont d;
+    d.faceName = f.family().toStdString();
+    d.height = QFontMetrics(f).height();
+    d.weight = f.bold() ? 700 : 400;
+    d.italic = f.italic();
+    d.underline = f.underline();
+    d.strikeOut = f.strikeOut();
+    return d;
+}
+
+namespace {
 
 class QtFont : public gdi::Font {
 public:
@@ -71,13 +82,7 @@ gdi::FontPtr QtFontFactory::create(const gdi::LogFont& description) const {
 }
 
 gdi::LogFont QtFontFactory::systemFont() const {
-    const QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    gdi::LogFont d;
-    d.faceName = f.family().toStdString();
-    d.height = QFontMetrics(f).height();
-    d.weight = f.bold() ? 700 : 400;
-    d.italic = f.italic();
-    return d;
+    return toLogFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 }  // namespace kit::qt

@@ -9,11 +9,15 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "platform/kit/core/loop.h"
+#include "platform/kit/core/modal.h"
 #include "platform/kit/host_application.h"
 #include "platform/kit/host_widget.h"
 #include "platform/kit/qt_host.h"
@@ -234,6 +238,44 @@ TEST_F(HostTest, CaptureGrabsTheMouseAndCursorsReachTheWidgets) {
     setCursor(createCursor(shape));
     EXPECT_EQ(clientOf(child.hwnd())->cursor().shape(), Qt::BitmapCursor);
     setCursor(IDC_ARROW);
+}
+
+TEST_F(HostTest, MessageBoxesShowTheCaptionsOnEqualButtonsAndPauseTheFilters) {
+    MessageBoxRequest r;
+    r.owner = child.hwnd();
+    r.text = "Изображение было изменено!";
+    r.title = "Внимание!";
+    r.flags = MB_YESNOCANCEL | MB_ICONQUESTION;
+    r.captions[IDYES] = "Да";
+    r.captions[IDNO] = "Нет";
+    r.captions[IDCANCEL] = "Отмена";
+    QStringList captions;
+    std::vector<int> widths;
+    bool modalSeen = false;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        modalSeen = inModal();
+        for (QAbstractButton* b : box->buttons()) {
+            captions << b->text();
+            widths.push_back(b->width());
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromUtf8("Нет")) b->click();
+    });
+    EXPECT_EQ(modal().messageBox(r), IDNO);
+    EXPECT_TRUE(modalSeen);
+    EXPECT_FALSE(inModal());
+    EXPECT_EQ(parent, clientOf(top.hwnd())->window());
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Нет"), QString::fromUtf8("Отмена")}));
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(widths[1], widths[2]);
+    const QFontMetrics fm(QApplication::font("QMessageBox"));
+    EXPECT_GE(widths[0], fm.horizontalAdvance(QString::fromUtf8("Отмена")) + 7 * fm.averageCharWidth());
 }
 
 TEST(QtFonts, RenderWithoutAntialiasingIntoAMaskOfTheExtentsSize) {

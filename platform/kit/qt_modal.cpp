@@ -1,0 +1,124 @@
+#include "platform/kit/qt_modal.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/kit/core/loop.h"
+#include "platform/kit/host_widget.h"
+#include "platform/kit/qt_font.h"
+
+namespace kit::qt {
+
+namespace {
+
+QWidget* ownerWidget(Hwnd owner) {
+    QWidget* w = hostWidget(owner);
+    return w ? w->window() : nullptr;
+}
+
+// Runs a modal piece with the kit's filters paused.
+template <class F>
+auto modally(F run) {
+    enterModal();
+    auto result = run();
+    leaveModal();
+    return result;
+}
+
+QMessageBox::Icon boxIcon(std::uint32_t flags) {
+    switch (flags & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton standardButton(int id) {
+    switch (id) {
+    case IDCANCEL: return QMessageBox::Cancel;
+    case IDABORT: return QMessageBox::Abort;
+    case IDRETRY: return QMessageBox::Retry;
+    case IDIGNORE: return QMessageBox::Ignore;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+// Buttons step by the longest caption plus eight average character widths;
+// each is one average width narrower than its step and 7/4 of a line high.
+void sizeButtons(const QList<QAbstractButton*>& buttons, const QFont& font) {
+    const QFontMetrics fm(font);
+    int longest = 0;
+    for (QAbstractButton* b : buttons) longest = std::max(longest, fm.horizontalAdvance(b->text()));
+    const int average = fm.averageCharWidth();
+    const int height = (fm.height() + fm.leading()) * 7 / 4;
+    for (QAbstractButton* b : buttons) b->setFixedSize(longest + 7 * average, height);
+}
+
+QString filterText(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    for (const FileFilter& f : filters)
+        parts << QString::fromStdString(f.name + " (" + f.pattern + ")");
+    return parts.join(";;");
+}
+
+}  // namespace
+
+int QtModal::messageBox(const MessageBoxRequest& request) {
+    QMessageBox box(boxIcon(request.flags), QString::fromStdString(request.title),
+                    QString::fromStdString(request.text), QMessageBox::NoButton, ownerWidget(request.owner));
+    const std::vector<int> ids = messageBoxButtons(request.flags);
+    QList<QAbstractButton*> buttons;
+    for (int id : ids) {
+        QPushButton* b = box.addButton(standardButton(id));
+        if (!request.captions[std::size_t(id)].empty()) b->setText(QString::fromStdString(request.captions[std::size_t(id)]));
+        buttons << b;
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    sizeButtons(buttons, box.font());
+    modally([&] { return box.exec(); });
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen < 0 ? ids.back() : ids[std::size_t(chosen)];
+}
+
+std::optional<std::string> QtModal::openFile(const FileDialogRequest& request) {
+    const QString path = modally([&] {
+        return QFileDialog::getOpenFileName(ownerWidget(request.owner), QString(),
+                                            QString::fromStdString(request.initialPath),
+                                            filterText(request.filters));
+    });
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtModal::saveFile(const FileDialogRequest& request) {
+    const QFileDialog::Options options =
+        request.confirmReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    const QString path = modally([&] {
+        return QFileDialog::getSaveFileName(ownerWidget(request.owner), QString(),
+                                            QString::fromStdString(request.initialPath),
+                                            filterText(request.filters), nullptr, options);
+    });
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<gdi::LogFont> QtModal::chooseFont(Hwnd owner, const gdi::LogFont& initial) {
+    bool ok = false;
+    const QFont chosen = modally([&] { return QFontDialog::getFont(&ok, toQFont(initial), ownerWidget(owner)); });
+    if (!ok) return std::nullopt;
+    return toLogFont(chosen);
+}
+
+int QtModal::runDialog(Hwnd owner, ModalDialog& dialog) {
+    return modally([&] { return dialog.exec(owner); });
+}
+
+}  // namespace kit::qt

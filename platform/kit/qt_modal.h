@@ -1,0 +1,19 @@
+#pragma once
+// The modal seam on Qt: message boxes with the caller's captions on
+// equal-width buttons, Qt's file and font dialogs, and the program's dialogs,
+// each run with the kit's message filters paused.
+
+#include "platform/kit/core/modal.h"
+
+namespace kit::qt {
+
+class QtModal : public Modal {
+public:
+    int messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+    std::optional<gdi::LogFont> chooseFont(Hwnd owner, const gdi::LogFont& initial) override;
+    int runDialog(Hwnd owner, ModalDialog& dialog) override;
+};
+
+}  // namespace kit::qt
