@@ -1,0 +1,52 @@
+// The cancel of the gesture in progress (UM_CANCEL, the Esc key), by tool.
+
+#include "canvas/canvas_view.h"
+#include "canvas/tool_values.h"
+#include "image/messages.h"
+#include "resources/commands.h"
+
+kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
+    EditorState& s = editorState;
+    switch (s.currentTool) {
+    case ToolSpray:
+        if (s.sprayTimerId != 0) {
+            kit::killTimer(hwnd(), s.sprayTimerId);
+            s.sprayTimerId = 0;
+        }
+        kit::releaseCapture();
+        cancelStroke();
+        break;
+    case ToolPencil:
+    case ToolEraser:
+    case ToolBrush:
+        cancelStroke();
+        break;
+    case ToolLine:
+    case ToolCurve:
+        if (s.toolStage != 0) {
+            s.toolStage = 0;
+            restorePreview();
+            kit::releaseCapture();
+        }
+        break;
+    case ToolText:
+        kit::postMessage(hwnd(), UM_END_TEXT);
+        break;
+    default:
+        // TODO: the rectangle and ellipse (with the shape tools' line widths)
+        // and the selection tools cancel their drags here.
+        break;
+    }
+    return 0;
+}
+
+// Merges the stroke's records into one step and undoes it silently, so that
+// it cannot be redone.
+void CanvasView::cancelStroke() {
+    EditorState& s = editorState;
+    if (s.strokeUndoCount == 0) return;
+    if (s.strokeUndoCount > 1) s.undoList.groupLast(s.strokeUndoCount);
+    s.strokeUndoCount = 0;
+    kit::releaseCapture();
+    kit::postMessage(hwnd(), res::CMD_UNDO, 1);
+}

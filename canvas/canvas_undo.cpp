@@ -1,0 +1,83 @@
+// Undo and Redo on the canvas. Each record is applied to the document
+// (editImage) and to the edit surface at the edit origin, its inverse
+// recorded on the other list, and the touched rectangle repainted in the
+// canvas, the preview and the library cell.
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "image/edit_image.h"
+
+void CanvasView::undo(bool silent) {
+    EditorState& s = editorState;
+    if (s.undoList.empty()) return;
+    eraseFeedback();
+    // TODO: put a selection down first (the selection tools), so that the step
+    // undone next is the whole selection operation.
+    applyRecord(s.undoList.popLast(), s.undoList, silent ? nullptr : &s.redoList);
+}
+
+void CanvasView::redo() {
+    EditorState& s = editorState;
+    if (s.redoList.empty()) return;
+    eraseFeedback();
+    // TODO: discard a selection without stamping it (the selection tools).
+    applyRecord(s.redoList.popLast(), s.redoList, &s.undoList);
+}
+
+void CanvasView::applyRecord(UndoRecord r, UndoHistory& from, UndoHistory* inverse) {
+    switch (r.kind) {
+    case UndoEmpty:
+        if (inverse) inverse->pushEmpty();
+        break;
+    case UndoPixel:
+        applyPixel(r, inverse);
+        break;
+    case UndoRegion:
+        applyRegion(r, inverse);
+        break;
+    case UndoGroup:
+        for (int k = 0; k < r.count && !from.empty(); ++k) applyRecord(from.popLast(), from, inverse);
+        if (inverse) inverse->groupLast(r.count);
+        break;
+    }
+}
+
+void CanvasView::applyPixel(const UndoRecord& r, UndoHistory* inverse) {
+    gdi::Bitmap* doc = editImage.bitmap();
+    if (!doc) return;
+    const EditorState& s = editorState;
+    const int x = r.rect.left, y = r.rect.top;
+    if (inverse) inverse->pushPixel(x, y, doc->getPixel(x, y));
+    doc->setPixel(x, y, r.color);
+    if (s.editBitmap) s.editBitmap->setPixel(x - s.editOriginX, y - s.editOriginY, r.color);
+    repaintDocumentRect({x, y, x + 1, y + 1});
+    invalidateLibraryCell();
+}
+
+void CanvasView::applyRegion(UndoRecord& r, UndoHistory* inverse) {
+    if (!editImage.bitmap()) return;
+    const EditorState& s = editorState;
+    const gdi::Rect rect = canvas::normalizeRect(r.rect);
+    if (inverse)
+        inverse->pushRegion(rect, editImage.copyRect(rect.left, rect.top, rect.width(), rect.height()));
+    if (r.bitmap) {
+        const gdi::DC doc(editImage.bitmap());
+        gdi::DC(editImage.bitmap())
+            .bitBlt(rect.left, rect.top, rect.width(), rect.height(), gdi::DC(r.bitmap.get()), 0, 0);
+        if (s.editBitmap)
+            gdi::DC(s.editBitmap.get())
+                .bitBlt(rect.left - s.editOriginX, rect.top - s.editOriginY, rect.width(),
+                        rect.height(), doc, rect.left, rect.top);
+    }
+    repaintDocumentRect(rect);
+    restorePreview();
+    invalidateLibraryCell();
+    r.bitmap.reset();
+}
+
+void CanvasView::repaintDocumentRect(const gdi::Rect& documentRect) {
+    const gdi::Rect r = canvas::normalizeRect(documentRect)
+                            .offset(-editorState.editOriginX, -editorState.editOriginY);
+    invalidatePreviewRect(r);
+    invalidateImageRect(r);
+}

@@ -1,0 +1,239 @@
+#include "canvas/canvas_view.h"
+
+#include <algorithm>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_paint.h"
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+#include "image/messages.h"
+#include "resources/commands.h"
+
+namespace {
+
+bool imageExists() { return editImage.bitmap() != nullptr; }
+
+// The scroll position of another scrolling view (the preview, the library grid).
+gdi::Point scrollOf(kit::Hwnd hwnd) {
+    const auto* view = dynamic_cast<const kit::ScrollView*>(kit::fromHandle(hwnd));
+    return view ? gdi::Point{view->scrollX, view->scrollY} : gdi::Point{};
+}
+
+}  // namespace
+
+CanvasView::CanvasView() {
+    onMessage(kit::WM_PAINT, &CanvasView::onPaint);
+    onMessage(kit::WM_ERASEBKGND, &CanvasView::onEraseBackground);
+    onMessage(kit::WM_SIZE, &CanvasView::onSize);
+    onMessage(kit::WM_NCMOUSEMOVE, &CanvasView::onNcMouseMove);
+    onMessage(kit::WM_ACTIVATE, &CanvasView::onActivate);
+    onMessage(UM_ERASE_FEEDBACK, &CanvasView::onEraseFeedbackMessage);
+    onMessage(UM_CENTER_ON_PIXEL, &CanvasView::onCenterOnPixel);
+    onMessage(UM_CANCEL, &CanvasView::onCancel);
+    onMessage(res::CMD_UNDO, &CanvasView::onUndo);
+    onMessage(res::CMD_REDO, &CanvasView::onRedo);
+}
+
+kit::Hwnd CanvasView::create(kit::Hwnd parent, const gdi::Rect& rect) {
+    kit::CreateParams p;
+    p.parent = parent;
+    p.rect = rect;
+    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_CLIENTEDGE | kit::WS_HSCROLL |
+              kit::WS_VSCROLL | kit::CS_DBLCLKS;
+    p.className = "CanvasView";
+    p.background = kit::COLOR_WINDOW;
+    return ScrollView::create(p);
+}
+
+// ---- Coordinates -------------------------------------------------------------
+
+gdi::Point CanvasView::canvasToImage(gdi::Point p) const {
+    return canvas::canvasToImage(p, editorState.pixelPitch());
+}
+
+gdi::Point CanvasView::imageToCanvas(gdi::Point p) const {
+    return canvas::imageToCanvas(p, editorState.pixelPitch());
+}
+
+gdi::Rect CanvasView::imageRectToClient(const gdi::Rect& r) const {
+    return canvas::imageRectToClient(r, editorState.pixelPitch(), scrollPosition());
+}
+
+gdi::Rect CanvasView::imageRectToUpdateRect(const gdi::Rect& r) const {
+    return canvas::imageRectToUpdateRect(r, editorState.pixelPitch(), scrollPosition());
+}
+
+gdi::Rect CanvasView::visibleImageRect() const {
+    return canvas::visibleImageRect(editorState.viewSize(), scrollPosition(),
+                                    kit::clientRect(hwnd()));
+}
+
+// ---- Messages ----------------------------------------------------------------
+
+kit::LResult CanvasView::onPaint(kit::WParam, kit::LParam, bool&) {
+    kit::PaintContext pc = kit::beginPaint(hwnd());
+    canvas::paintCanvas(pc.dc, pc.updateRect, scrollPosition(), editorState);
+    kit::endPaint(pc);
+    return 0;
+}
+
+void CanvasView::eraseFeedbackOfDragTools() {
+    switch (editorState.currentTool) {
+    case ToolRectangle:
+    case ToolEllipse:
+    case ToolSelectRect:
+    case ToolSelectFree:
+    case ToolText:
+        eraseFeedback();
+        break;
+    default:
+        break;
+    }
+}
+
+kit::LResult CanvasView::onEraseBackground(kit::WParam, kit::LParam, bool& handled) {
+    eraseFeedbackOfDragTools();
+    handled = false;
+    return 0;
+}
+
+kit::LResult CanvasView::onSize(kit::WParam, kit::LParam, bool& handled) {
+    eraseFeedbackOfDragTools();
+    if (imageExists()) resetScrollSizes();
+    handled = false;
+    return 0;
+}
+
+kit::LResult CanvasView::onNcMouseMove(kit::WParam, kit::LParam, bool& handled) {
+    eraseFeedbackOfDragTools();
+    handled = false;
+    return 0;
+}
+
+kit::LResult CanvasView::onActivate(kit::WParam, kit::LParam, bool&) {
+    eraseFeedback();
+    return 0;
+}
+
+kit::LResult CanvasView::onEraseFeedbackMessage(kit::WParam, kit::LParam, bool&) {
+    if (editorState.feedbackShown) {
+        drawCrossHair(editorState.anchorPoint.x, editorState.anchorPoint.y);
+        editorState.feedbackShown = 0;
+    }
+    restorePreview();
+    kit::updateWindow(hwnd());
+    return 0;
+}
+
+kit::LResult CanvasView::onCenterOnPixel(kit::WParam, kit::LParam l, bool&) {
+    centerOnPixel(kit::loWord(l), kit::hiWord(l));
+    return 0;
+}
+
+kit::LResult CanvasView::onUndo(kit::WParam w, kit::LParam, bool&) {
+    undo(w == 1);
+    return 0;
+}
+
+kit::LResult CanvasView::onRedo(kit::WParam, kit::LParam, bool&) {
+    redo();
+    return 0;
+}
+
+// ---- Scrolling ---------------------------------------------------------------
+
+void CanvasView::recalcScrollSizes(bool redraw) {
+    if (editorState.feedbackShown) {
+        drawCrossHair(editorState.anchorPoint.x, editorState.anchorPoint.y);
+        editorState.feedbackShown = 0;
+    }
+    if (editorState.sprayTimerId != 0) {
+        kit::killTimer(hwnd(), editorState.sprayTimerId);
+        editorState.sprayTimerId = 0;
+    }
+    if (redraw && imageExists()) resetScrollSizes();
+}
+
+void CanvasView::resetScrollSizes() {
+    const Extent view = editorState.viewSize();
+    if (view.cx == 0 || view.cy == 0) return;
+    const gdi::Rect client = kit::clientRect(hwnd());
+    setScrollSize(canvas::scrollExtent(view.cx, client.width()),
+                  canvas::scrollExtent(view.cy, client.height()), true);
+}
+
+void CanvasView::centerOnPixel(int x, int y) {
+    if (editorState.libraryEditing) return;
+    const Extent view = editorState.viewSize(), edit = editorState.editSize();
+    const gdi::Rect client = kit::clientRect(hwnd());
+    if (view.cx <= client.width() && view.cy <= client.height()) return;
+    const int p = editorState.pixelPitch();
+    const int c0 = canvas::centeredFirst(x, client.width() / p, edit.cx);
+    const int r0 = canvas::centeredFirst(y, client.height() / p, edit.cy);
+    scrollX = c0 * p + canvas::FRAME_MARGIN;
+    scrollY = r0 * p + canvas::FRAME_MARGIN;
+    updateScrollBars(true);
+    kit::invalidateRect(hwnd(), std::nullopt, true);
+}
+
+bool CanvasView::autoScroll(int i, int j) {
+    canvas::AutoScrollInput in;
+    in.image = {i, j};
+    in.edit = editorState.editSize();
+    in.pitch = editorState.pixelPitch();
+    in.scroll = scrollPosition();
+    in.client = kit::clientRect(hwnd());
+    in.mouse = kit::cursorPos(hwnd());
+    in.lastMouse = editorState.lastMousePos;
+    const canvas::AutoScrollStep s = canvas::autoScrollStep(in);
+    if (s.revealRight)
+        kit::invalidateRect(hwnd(), gdi::Rect{in.client.right - s.dx, in.client.top,
+                                              in.client.right, in.client.bottom}, true);
+    if (s.revealBottom)
+        kit::invalidateRect(hwnd(), gdi::Rect{in.client.left, in.client.bottom - s.dy,
+                                              in.client.right, in.client.bottom}, true);
+    if (s.dx == 0 && s.dy == 0) return false;
+    scrollX = std::max(0, scrollX + s.dx);
+    scrollY = std::max(0, scrollY + s.dy);
+    kit::setScrollPos(hwnd(), kit::SB_HORZ, scrollX, false);
+    kit::setScrollPos(hwnd(), kit::SB_VERT, scrollY, false);
+    if (s.dx != 0) kit::setScrollPos(hwnd(), kit::SB_HORZ, scrollX, true);
+    if (s.dy != 0) kit::setScrollPos(hwnd(), kit::SB_VERT, scrollY, true);
+    return true;
+}
+
+// ---- Repaint requests --------------------------------------------------------
+
+void CanvasView::invalidateImageRect(const gdi::Rect& r) {
+    kit::invalidateRect(hwnd(), imageRectToUpdateRect(r), false);
+}
+
+void CanvasView::invalidateLibraryCell() {
+    const EditorState& s = editorState;
+    if (s.libraryEditing != 1 || !kit::isWindow(s.libraryGridWindow)) return;
+    const int cw = s.libraryCellWidth, ch = s.libraryCellHeight;
+    if (cw <= 0 || ch <= 0) return;
+    const gdi::Point scroll = scrollOf(s.libraryGridWindow);
+    const int left = (s.editOriginX / cw) * (cw + 2) - scroll.x + 2;
+    const int top = (s.editOriginY / ch) * (ch + 2) - scroll.y + 2;
+    kit::invalidateRect(s.libraryGridWindow,
+                        canvas::normalizeRect({left, top, left + cw, top + ch}), false);
+}
+
+void CanvasView::invalidatePreviewRect(const gdi::Rect& r) {
+    const kit::Hwnd preview = editorState.previewWindow;
+    if (!kit::isWindow(preview)) return;
+    const gdi::Point scroll = scrollOf(preview);
+    kit::invalidateRect(preview, canvas::normalizeRect(r).offset(-scroll.x, -scroll.y), false);
+}
+
+void CanvasView::restorePreview() {
+    EditorState& s = editorState;
+    const gdi::Rect r = s.previewRect;
+    if (r == gdi::Rect{} || !s.editBitmap || !imageExists()) return;
+    gdi::DC(s.editBitmap.get())
+        .bitBlt(r.left, r.top, r.width(), r.height(), gdi::DC(editImage.bitmap()), r.left + s.editOriginX,
+                r.top + s.editOriginY);
+    invalidatePreviewRect(r);
+    kit::invalidateRect(hwnd(), imageRectToClient(canvas::normalizeRect(r)), false);
+}

@@ -1,0 +1,62 @@
+#include "panels/preview_view.h"
+
+#include "image/editor_state.h"
+#include "image/messages.h"
+
+PreviewView::PreviewView() {
+    onMessage(kit::WM_PAINT, &PreviewView::onPaint);
+    onMessage(kit::WM_SIZE, &PreviewView::onSize);
+    onMessage(kit::WM_LBUTTONUP, &PreviewView::onLButtonUp);
+    onMessage(UM_EDIT_SIZE_CHANGED, &PreviewView::onEditSizeChanged);
+}
+
+kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {
+    kit::CreateParams p;
+    p.parent = parent;
+    p.rect = rect;
+    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_STATICEDGE | kit::WS_HSCROLL |
+              kit::WS_VSCROLL | kit::CS_DBLCLKS;
+    p.className = "PreviewView";
+    p.background = kit::COLOR_WINDOW;
+    p.cursor = kit::IDC_ARROW;
+    return ScrollView::create(p);
+}
+
+void PreviewView::recomputeExtent() {
+    const Extent e = editorState.editSize();
+    if (e.cx == 0 || e.cy == 0) return;
+    setScrollSize(e.cx, e.cy, true);
+}
+
+// Copies the update rectangle from the edit surface at the scroll position;
+// what lies beyond the edit area keeps the erased white.
+kit::LResult PreviewView::onPaint(kit::WParam, kit::LParam, bool&) {
+    kit::PaintContext pc = kit::beginPaint(hwnd());
+    if (const gdi::Bitmap* edit = editorState.editBitmap.get()) {
+        const kit::Rect src = pc.updateRect.offset(scrollX, scrollY)
+                                  .intersect({0, 0, edit->width(), edit->height()});
+        if (!src.isEmpty())
+            pc.dc.bitBlt(src.left - scrollX, src.top - scrollY, src.width(), src.height(),
+                         gdi::DC(editorState.editBitmap.get()), src.left, src.top);
+    }
+    kit::endPaint(pc);
+    return 0;
+}
+
+kit::LResult PreviewView::onSize(kit::WParam, kit::LParam, bool& handled) {
+    recomputeExtent();
+    handled = false;
+    return 0;
+}
+
+kit::LResult PreviewView::onLButtonUp(kit::WParam, kit::LParam l, bool&) {
+    if (editorState.libraryEditing) return 0;
+    const int x = kit::xOf(l) + scrollX, y = kit::yOf(l) + scrollY;
+    kit::postMessage(editorState.canvasWindow, UM_CENTER_ON_PIXEL, 0, kit::makeLong(x, y));
+    return 0;
+}
+
+kit::LResult PreviewView::onEditSizeChanged(kit::WParam, kit::LParam, bool&) {
+    recomputeExtent();
+    return 0;
+}
