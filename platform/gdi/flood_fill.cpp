@@ -32,6 +32,12 @@ struct AnyRows {
         while (x < end && !is(y, x)) ++x;
         return x;
     }
+    // True when row y holds old over exactly [l, r) within b: a run that
+    // continues its parent's run unchanged.
+    bool sameRun(int y, int l, int r, const Rect& b) const {
+        return is(y, l) && runStart(y, l, b.left) == l && runEnd(y, l, b.right) == r;
+    }
+    void prefetch(int, int) const {}
 };
 
 // 8-bit rows, eight pixels per comparison.
@@ -45,8 +51,8 @@ struct ByteRows {
         return w ^ (ONES * old);
     }
     bool is(int y, int x) const { return bmp.row(y)[x] == old; }
-    int runEnd(int y, int x, int end) const {
-        const std::uint8_t* p = bmp.row(y);
+    int runEnd(int y, int x, int end) const { return runEnd(bmp.row(y), x, end); }
+    int runEnd(const std::uint8_t* p, int x, int end) const {
         for (; x + 8 <= end; x += 8)
             if (const std::uint64_t d = diff(p + x)) return x + std::countr_zero(d) / 8;
         while (x < end && p[x] == old) ++x;
@@ -70,17 +76,24 @@ struct ByteRows {
         while (x < end && p[x] != old) ++x;
         return x;
     }
+    bool sameRun(int y, int l, int r, const Rect& b) const {
+        const std::uint8_t* p = bmp.row(y);
+        if ((l > b.left && p[l - 1] == old) || (r < b.right && p[r] == old)) return false;
+        return runEnd(p, l, r) == r;
+    }
+    // Walking down a column touches a new page per row: asking for rows
+    // ahead keeps several of them on the way at once.
+    void prefetch(int y, int x) const {
+#if defined(__GNUC__)
+        __builtin_prefetch(bmp.row(y) + x);
+#else
+        (void)y, (void)x;
+#endif
+    }
 };
 
 // A run of row y to scan, x0 .. x1 - 1, whose pixels in row y - dy were filled.
 struct Pending { int y, x0, x1, dy; };
-
-// True when row y holds old over exactly [l, r): the run of a segment
-// that continues its parent unchanged.
-template <class Rows>
-bool sameRun(const Rows& rows, int y, int l, int r, const Rect& b) {
-    return rows.is(y, l) && rows.runStart(y, l, b.left) == l && rows.runEnd(y, l, b.right) == r;
-}
 
 // Fills run [l, r) of row y, then follows it row by row in direction dy for
 // as long as the next row continues it exactly (nothing to scan or leak
@@ -88,9 +101,11 @@ bool sameRun(const Rows& rows, int y, int l, int r, const Rect& b) {
 template <class Rows, class Fill>
 void fillColumn(const Rows& rows, int y, int l, int r, int dy, const Rect& b, Fill& fill,
                 std::vector<Pending>& stack) {
+    constexpr int AHEAD = 16;
     fill(y, l, r);
     for (y += dy; y >= b.top && y < b.bottom; y += dy) {
-        if (!sameRun(rows, y, l, r, b)) {
+        if (y + AHEAD * dy >= b.top && y + AHEAD * dy < b.bottom) rows.prefetch(y + AHEAD * dy, l);
+        if (!rows.sameRun(y, l, r, b)) {
             stack.push_back({y, l, r, dy});
             return;
         }
