@@ -5,6 +5,7 @@
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_paint.h"
 #include "canvas/tool_values.h"
+#include "canvas/window_params.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
 #include "resources/commands.h"
@@ -35,14 +36,9 @@ CanvasView::CanvasView() {
 }
 
 kit::Hwnd CanvasView::create(kit::Hwnd parent, const gdi::Rect& rect) {
-    kit::CreateParams p;
-    p.parent = parent;
-    p.rect = rect;
-    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_CLIENTEDGE | kit::WS_HSCROLL |
-              kit::WS_VSCROLL | kit::CS_DBLCLKS;
-    p.className = "CanvasView";
-    p.background = kit::COLOR_WINDOW;
-    return ScrollView::create(p);
+    return ScrollView::create(childWindowParams(
+        parent, rect, kit::WS_CLIENTEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
+        "CanvasView", kit::COLOR_WINDOW));
 }
 
 // ---- Coordinates -------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 
@@ -18,13 +19,8 @@ ClientPane::~ClientPane() {
 }
 
 kit::Hwnd ClientPane::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p;
-    p.parent = parent;
-    p.rect = rect;
-    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_CLIPCHILDREN;
-    p.className = "ClientPane";
-    p.background = kit::COLOR_BTNFACE;
-    return Window::create(p);
+    return Window::create(
+        childWindowParams(parent, rect, kit::WS_CLIPCHILDREN, "ClientPane", kit::COLOR_BTNFACE));
 }
 
 kit::LResult ClientPane::onCreate(kit::WParam, kit::LParam, bool&) {

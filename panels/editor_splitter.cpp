@@ -1,6 +1,7 @@
 #include "panels/editor_splitter.h"
 
 #include "canvas/tool_values.h"
+#include "canvas/window_params.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
 
@@ -14,13 +15,8 @@ EditorSplitter::EditorSplitter() {
 EditorSplitter::~EditorSplitter() { destroy(); }
 
 kit::Hwnd EditorSplitter::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p;
-    p.parent = parent;
-    p.rect = rect;
-    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_STATICEDGE;
-    p.className = "EditorSplitter";
-    p.background = kit::COLOR_BTNFACE;
-    return Splitter::create(p);
+    return Splitter::create(childWindowParams(parent, rect, kit::WS_STATICEDGE, "EditorSplitter",
+                                              kit::COLOR_BTNFACE));
 }
 
 kit::LResult EditorSplitter::onCreate(kit::WParam, kit::LParam, bool& handled) {

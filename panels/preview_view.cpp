@@ -1,5 +1,6 @@
 #include "panels/preview_view.h"
 
+#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 
@@ -11,13 +12,9 @@ PreviewView::PreviewView() {
 }
 
 kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p;
-    p.parent = parent;
-    p.rect = rect;
-    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_STATICEDGE | kit::WS_HSCROLL |
-              kit::WS_VSCROLL | kit::CS_DBLCLKS;
-    p.className = "PreviewView";
-    p.background = kit::COLOR_WINDOW;
+    kit::CreateParams p = childWindowParams(
+        parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
+        "PreviewView", kit::COLOR_WINDOW);
     p.cursor = kit::IDC_ARROW;
     return ScrollView::create(p);
 }

@@ -1,15 +1,12 @@
 #include "panels/side_panel.h"
 
+#include "canvas/window_params.h"
+
 SidePanel::SidePanel() { onMessage(kit::WM_CREATE, &SidePanel::onCreate); }
 
 kit::Hwnd SidePanel::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p;
-    p.parent = parent;
-    p.rect = rect;
-    p.style = kit::WS_CHILD | kit::WS_VISIBLE | kit::WS_STATICEDGE;
-    p.className = "TOOLCNTWNDCLASS";
-    p.background = kit::COLOR_BTNFACE;
-    return Window::create(p);
+    return Window::create(childWindowParams(parent, rect, kit::WS_STATICEDGE, "TOOLCNTWNDCLASS",
+                                            kit::COLOR_BTNFACE));
 }
 
 kit::LResult SidePanel::onCreate(kit::WParam, kit::LParam, bool&) {
