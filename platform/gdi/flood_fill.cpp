@@ -50,9 +50,21 @@ struct ByteRows {
         std::memcpy(&w, p, 8);
         return w ^ (ONES * old);
     }
+    // Flags the zero bytes of d (the old pixels): none when there are none,
+    // and the lowest flag is always exact.
+    static std::uint64_t zeroFlags(std::uint64_t d) { return (d - ONES) & ~d & (ONES << 7); }
+    // Whether any of the 32 bytes from p differs from old, or equals it.
+    bool anyOther(const std::uint8_t* p) const {
+        return (diff(p) | diff(p + 8) | diff(p + 16) | diff(p + 24)) != 0;
+    }
+    bool anyOld(const std::uint8_t* p) const {
+        return (zeroFlags(diff(p)) | zeroFlags(diff(p + 8)) | zeroFlags(diff(p + 16)) |
+                zeroFlags(diff(p + 24))) != 0;
+    }
     bool is(int y, int x) const { return bmp.row(y)[x] == old; }
     int runEnd(int y, int x, int end) const { return runEnd(bmp.row(y), x, end); }
     int runEnd(const std::uint8_t* p, int x, int end) const {
+        while (x + 32 <= end && !anyOther(p + x)) x += 32;
         for (; x + 8 <= end; x += 8)
             if (const std::uint64_t d = diff(p + x)) return x + std::countr_zero(d) / 8;
         while (x < end && p[x] == old) ++x;
@@ -60,6 +72,7 @@ struct ByteRows {
     }
     int runStart(int y, int x, int begin) const {
         const std::uint8_t* p = bmp.row(y);
+        while (x - 31 >= begin && !anyOther(p + x - 31)) x -= 32;
         for (; x - 7 >= begin; x -= 8)
             if (const std::uint64_t d = diff(p + x - 7)) return x - std::countl_zero(d) / 8 + 1;
         while (x >= begin && p[x] == old) --x;
@@ -67,12 +80,9 @@ struct ByteRows {
     }
     int nextOld(int y, int x, int end) const {
         const std::uint8_t* p = bmp.row(y);
-        for (; x + 8 <= end; x += 8) {
-            const std::uint64_t d = diff(p + x);
-            // Flags the zero bytes of d; the lowest flag is always exact.
-            const std::uint64_t zero = (d - ONES) & ~d & (ONES << 7);
-            if (zero) return x + std::countr_zero(zero) / 8;
-        }
+        while (x + 32 <= end && !anyOld(p + x)) x += 32;
+        for (; x + 8 <= end; x += 8)
+            if (const std::uint64_t zero = zeroFlags(diff(p + x))) return x + std::countr_zero(zero) / 8;
         while (x < end && p[x] != old) ++x;
         return x;
     }

@@ -94,14 +94,15 @@ TEST(FloodFill, PatternAndNotXorFillsCoverTheSameArea) {
 
 TEST(FloodFill, PackedScanAgreesWithTheGenericScan) {
     // The same random maze at 8 bits (packed scans) and 16 bits (pixel by
-    // pixel) must fill the same pixels.
+    // pixel) must fill the same pixels; odd rows have short runs, even rows
+    // long ones that the scans cross in whole blocks.
     std::mt19937 rng(11);
     const int w = 203, h = 61;
     auto b8 = Bitmap::create(w, h, 8, standard16());
     auto b16 = Bitmap::create(w, h, 16);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const ColorRef c = rng() % 3 ? WHITE : BLACK;
+            const ColorRef c = rng() % (y % 2 ? 3 : 97) ? WHITE : BLACK;
             b8->setPixel(x, y, c);
             b16->setPixel(x, y, c);
         }
