@@ -46,8 +46,12 @@ MainFrame::MainFrame()
     onMessage(kit::WM_INITMENUPOPUP, &MainFrame::onInitMenuPopup);
     onMessage(kit::WM_MENUSELECT, &MainFrame::onMenuSelect);
     onMessage(UM_UPDATE_STATUS, &MainFrame::onUpdateStatus);
-    onMessage(UM_PICK_LEFT_COLOR, &MainFrame::onPickColor);
-    onMessage(UM_PICK_RIGHT_COLOR, &MainFrame::onPickColor);
+    for (std::uint32_t pick : {UM_PICK_LEFT_COLOR, UM_PICK_RIGHT_COLOR}) {
+        onMessage(pick, [this, pick](kit::WParam wParam, kit::LParam lParam, bool&) {
+            forwardColorPick(pick, wParam, lParam);
+            return kit::LResult(0);
+        });
+    }
     onMessage(UM_FRAME_REFRESH, &MainFrame::onFrameRefresh);
     registerCommands();
 }
@@ -64,8 +68,6 @@ kit::Hwnd MainFrame::createFrame(const kit::Rect& rect, const std::string& title
     params.cursor = kit::IDC_ARROW;
     return create(params);
 }
-
-kit::Hwnd MainFrame::clientWindow() const { return client_ ? client_->hwnd() : kit::NO_WINDOW; }
 
 // The creation steps, in order; the frame is not shown yet.
 kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
@@ -93,16 +95,7 @@ void MainFrame::createBars() {
     statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
 }
 
-void MainFrame::createClient() {
-    // TODO: the client pane with the splitter, the canvas and the side panel
-    // takes this plain window's place.
-    client_ = std::make_unique<kit::Window>();
-    kit::CreateParams params;
-    params.parent = hwnd();
-    params.className = "ClientPane";
-    params.background = kit::COLOR_BTNFACE;
-    client_->create(params);
-}
+void MainFrame::createClient() { client_.create(hwnd(), kit::clientRect(hwnd())); }
 
 // Rebar (menu bar row, tool bar row) at the top, status bar at the bottom,
 // the client pane in between.
@@ -117,7 +110,7 @@ void MainFrame::layoutFrame() {
     statusBar_->widget()->setGeometry(0, client.height() - statusHeight, width, statusHeight);
     const int top = menuHeight + toolHeight;
     const int bottom = std::max(top, client.height() - statusHeight);
-    if (client_) kit::moveWindow(client_->hwnd(), {0, top, width, bottom});
+    if (hasClient()) kit::moveWindow(client_.hwnd(), {0, top, width, bottom});
 }
 
 kit::LResult MainFrame::onSize(kit::WParam, kit::LParam, bool&) {
@@ -127,12 +120,12 @@ kit::LResult MainFrame::onSize(kit::WParam, kit::LParam, bool&) {
 
 // The client pane covers everything the bars leave: nothing to erase.
 kit::LResult MainFrame::onEraseBackground(kit::WParam, kit::LParam, bool& handled) {
-    handled = client_ != nullptr;
+    handled = hasClient();
     return handled ? 1 : 0;
 }
 
 kit::LResult MainFrame::onSetFocus(kit::WParam, kit::LParam, bool&) {
-    if (client_ && kit::isVisible(client_->hwnd())) kit::setFocus(client_->hwnd());
+    if (hasClient() && kit::isVisible(client_.hwnd())) kit::setFocus(client_.hwnd());
     return 0;
 }
 
@@ -167,7 +160,7 @@ kit::LResult MainFrame::onMenuSelect(kit::WParam wParam, kit::LParam, bool&) {
 }
 
 void MainFrame::redrawSplitter() {
-    // TODO: the splitter of the client pane, once it exists.
+    if (hasClient()) kit::redrawWindow(client_.splitter().hwnd());
 }
 
 bool MainFrame::onIdle() { return updateUiState(); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "panels/client_pane.h"
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/window.h"
 #include "platform/kit/frame_accelerators.h"
@@ -38,7 +39,8 @@ public:
     bool updateUiState();
 
     bool libraryModeOn() const { return libraryModeOn_; }
-    kit::Hwnd clientWindow() const;
+    kit::Hwnd clientWindow() const { return client_.hwnd(); }
+    ClientPane& clientPane() { return client_; }
     const kit::FrameMenuBar& menuBar() const { return *menuBar_; }
     const kit::FrameToolBar& toolBar() const { return *toolBar_; }
     const kit::FrameStatusBar& statusBar() const { return *statusBar_; }
@@ -64,13 +66,14 @@ private:
     void createClient();
     void layoutFrame();
     void redrawSplitter();
+    bool hasClient() const { return kit::isWindow(client_.hwnd()); }
 
     // Status panes (main_frame_status.cpp).
     kit::LResult onUpdateStatus(kit::WParam, kit::LParam, bool&);
 
     // Commands and the messages other windows send (main_frame_commands.cpp).
     void registerCommands();
-    kit::LResult onPickColor(kit::WParam, kit::LParam, bool&);
+    void forwardColorPick(std::uint32_t message, kit::WParam wParam, kit::LParam lParam);
     kit::LResult onFrameRefresh(kit::WParam, kit::LParam, bool&);
     void forwardToCanvas(int command);
     void selectAll();
@@ -98,5 +101,5 @@ private:
     std::unique_ptr<kit::FrameMenuBar> menuBar_;
     std::unique_ptr<kit::FrameToolBar> toolBar_;
     std::unique_ptr<kit::FrameStatusBar> statusBar_;
-    std::unique_ptr<kit::Window> client_;
+    ClientPane client_;
 };

@@ -1,10 +1,13 @@
 // MainFrame's command routing and the messages other windows send it.
 
 #include "app/main_frame.h"
+#include "app/message_box.h"
 #include "canvas/tool_values.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "platform/kit/core/modal.h"
 #include "resources/commands.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -113,7 +116,7 @@ void MainFrame::exit() { kit::postMessage(hwnd(), kit::WM_CLOSE); }
 
 void MainFrame::setLibraryMode(bool on) {
     libraryModeOn_ = on;
-    // TODO: the splitter switches to the library or the normal layout.
+    client_.splitter().switchLayout(on ? EditorSplitter::LIBRARY_LAYOUT : EditorSplitter::NORMAL_LAYOUT);
     uiTable_.setCheck(res::CMD_LIBRARY_MODE, on);
 }
 
@@ -133,22 +136,19 @@ void MainFrame::resetEditing() {
 }
 
 // Colour picks go on, unchanged, to the colour palette.
-kit::LResult MainFrame::onPickColor(kit::WParam wParam, kit::LParam lParam, bool&) {
-    // TODO: post to the colour palette's window once the side panel has one.
-    (void)wParam;
-    (void)lParam;
-    return 0;
+void MainFrame::forwardColorPick(std::uint32_t message, kit::WParam wParam, kit::LParam lParam) {
+    kit::postMessage(client_.sidePanel().colorPalette().hwnd(), message, wParam, lParam);
 }
 
 kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, bool&) {
     switch (int(lParam)) {
     case RefreshCanvas:
-        // TODO: the canvas recomputes its scroll sizes, redrawing when wParam != 0.
-        (void)wParam;
+        client_.splitter().canvas().recalcScrollSizes(wParam != 0);
         redrawSplitter();
         break;
     case RefreshSidePanels:
-        // TODO: invalidate and erase the colour palette and the tool options panel.
+        // TODO: the tool options panel too, once the tool palette carries it.
+        kit::invalidateRect(client_.sidePanel().colorPalette().hwnd(), std::nullopt, true);
         break;
     case RefreshSavedTool:
         reselectSavedTool();
@@ -173,5 +173,14 @@ void MainFrame::showLibraryParameters() {}
 void MainFrame::showGridDialog() {}
 void MainFrame::showAbout() {}
 
-// TODO: ask about unsaved changes first.
-void MainFrame::closePrompt() { destroy(); }
+// A modified image: Yes saves under a name chosen anew, then closes whatever
+// came of it; No closes; Cancel keeps the window.
+void MainFrame::closePrompt() {
+    if (editorState.modified) {
+        const int answer = showMessage(hwnd(), res::IDS_IMAGE_MODIFIED, res::IDS_ATTENTION,
+                                       kit::MB_YESNOCANCEL | kit::MB_ICONQUESTION);
+        if (answer == kit::IDCANCEL) return;
+        if (answer == kit::IDYES) saveDocumentAs();
+    }
+    destroy();
+}

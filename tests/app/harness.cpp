@@ -61,8 +61,9 @@ kit::LParam typedCharacter(int virtualKey, std::uint32_t modifiers) {
 
 }  // namespace
 
+Harness::KitStarted::KitStarted() { ensureHost(); }
+
 Harness::Harness() {
-    ensureHost();
     resetProgramState();
     kit::setPostObserver([this](const kit::Msg& msg) { posted_.push_back(msg); });
     app_ = std::make_unique<Application>();
@@ -73,21 +74,10 @@ Harness::Harness() {
 
 Harness::~Harness() {
     kit::setPostObserver({});
-    standInCanvas_.reset();
     app_.reset();
     // Drop what the closing frame left queued, the quit message included.
     while (kit::pumpMessages()) {
     }
-}
-
-kit::Hwnd Harness::canvasWindow() {
-    if (kit::isWindow(editorState.canvasWindow)) return editorState.canvasWindow;
-    standInCanvas_ = std::make_unique<kit::Window>();
-    kit::CreateParams params;
-    params.parent = frame().clientWindow();
-    params.className = "StandInCanvas";
-    editorState.canvasWindow = standInCanvas_->create(params);
-    return editorState.canvasWindow;
 }
 
 void Harness::command(int id) { post(frameWindow(), kit::WM_COMMAND, kit::makeLong(id, 0)); }

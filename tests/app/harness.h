@@ -24,6 +24,7 @@
 #include "image/editor_state.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/kit/core/messages.h"
+#include "platform/kit/core/modal.h"
 
 class Harness {
 public:
@@ -39,9 +40,11 @@ public:
     // The frame's handle; it names no window once the frame is destroyed.
     kit::Hwnd frameWindow() const { return frameHwnd_; }
     EditorState& state() { return editorState; }
-    // The canvas window; while the program has no canvas, a plain window
-    // that stands in for it (it records what is posted to it like any other).
-    kit::Hwnd canvasWindow();
+    kit::Hwnd canvasWindow() const { return editorState.canvasWindow; }
+    // Answers the program's modal questions and records them: queue answers
+    // with modal().answerButton(kit::IDYES) and the like before the question
+    // comes; read modal().asked afterwards.
+    kit::RecordingModal& modal() { return modal_; }
 
     // ---- Input -----------------------------------------------------------
     // A menu or tool-bar command to the frame, as the bars post it.
@@ -86,8 +89,14 @@ public:
 private:
     void openAndCloseMenus();
 
+    // The window kit on Qt is started before the recording seam replaces the
+    // Qt one, so members come in this order.
+    struct KitStarted {
+        KitStarted();
+    } kitStarted_;
+    kit::RecordingModal modal_;
+    kit::ScopedModal modalScope_{modal_};
     std::unique_ptr<Application> app_;
     kit::Hwnd frameHwnd_ = kit::NO_WINDOW;
     std::vector<kit::Msg> posted_;
-    std::unique_ptr<kit::Window> standInCanvas_;
 };

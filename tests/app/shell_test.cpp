@@ -284,15 +284,57 @@ TEST(Commands, StandardPaletteChangesNothing) {
 
 TEST(Commands, ColorPicksAndActivationGoOnUnchanged) {
     Harness h;
+    const kit::Hwnd palette = h.frame().clientPane().sidePanel().colorPalette().hwnd();
     const kit::Hwnd canvas = h.canvasWindow();
     h.pump();
     h.clearPosted();
+    h.post(h.frameWindow(), UM_PICK_LEFT_COLOR, 0, 0x00123456);
+    h.post(h.frameWindow(), UM_PICK_RIGHT_COLOR, 0, 0x00ABCDEF);
     h.post(h.frameWindow(), kit::WM_ACTIVATE, 1, 0);
     h.pump();
-    const auto messages = h.postedTo(canvas);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].message, kit::WM_ACTIVATE);
-    EXPECT_EQ(messages[0].wParam, 1u);
+    const auto picks = h.postedTo(palette);
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[0].message, UM_PICK_LEFT_COLOR);
+    EXPECT_EQ(picks[0].lParam, 0x00123456u);
+    EXPECT_EQ(picks[1].message, UM_PICK_RIGHT_COLOR);
+    EXPECT_EQ(picks[1].lParam, 0x00ABCDEFu);
+    const auto activation = h.postedTo(canvas);
+    ASSERT_EQ(activation.size(), 1u);
+    EXPECT_EQ(activation[0].message, kit::WM_ACTIVATE);
+    EXPECT_EQ(activation[0].wParam, 1u);
+}
+
+TEST(Shutdown, ClosingAModifiedImageAsksFirst) {
+    struct Case {
+        const char* name;
+        bool modified;
+        int answer;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"unmodified", false, 0, true},
+        {"Cancel", true, kit::IDCANCEL, false},
+        {"No", true, kit::IDNO, true},
+        // Yes saves under a new name first; the window closes whatever came of it.
+        {"Yes", true, kit::IDYES, true},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.state().modified = c.modified;
+        if (c.answer) h.modal().answerButton(c.answer);
+        h.post(h.frameWindow(), kit::WM_CLOSE);
+        EXPECT_EQ(h.pump(), !c.closes) << c.name;
+        ASSERT_EQ(h.modal().asked.size(), c.modified ? 1u : 0u) << c.name;
+        if (!c.modified) continue;
+        const kit::MessageBoxRequest& box = h.modal().asked[0].box;
+        EXPECT_EQ(box.owner, h.frameWindow()) << c.name;
+        EXPECT_EQ(box.text, "Изображение было изменено!\nВы хотите сохранить изображение?");
+        EXPECT_EQ(box.title, "Внимание!");
+        EXPECT_EQ(box.flags, kit::MB_YESNOCANCEL | kit::MB_ICONQUESTION);
+        EXPECT_EQ(box.captions[kit::IDYES], "Да");
+        EXPECT_EQ(box.captions[kit::IDNO], "Нет");
+        EXPECT_EQ(box.captions[kit::IDCANCEL], "Отмена");
+    }
 }
 
 TEST(MenuHints, ShowInTheStatusBarWhileAnItemIsHighlighted) {
