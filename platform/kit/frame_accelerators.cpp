@@ -26,6 +26,8 @@ bool AcceleratorFilter::preTranslateMessage(Msg& msg) {
         altHeld_ = msg.message == WM_KEYDOWN;
         return false;
     }
+    // Alt released in another program (Alt+Tab) never reaches us.
+    if (msg.message == WM_ACTIVATE) altHeld_ = false;
     if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR) return false;
     std::optional<int> command = table_.match(msg, heldModifiers());
     if (!command || !isWindow(target_)) return false;

@@ -217,6 +217,21 @@ TEST(Commands, AcceleratorsWorkEvenWhenTheCommandIsDisabled) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), std::uint32_t(res::CMD_UNDO)), 1);
 }
 
+TEST(Commands, AltCountsOnlyWhileHeldInThisProgram) {
+    Harness h;
+    const kit::Hwnd canvas = h.canvasWindow();
+    h.pump();
+    h.clearPosted();
+    h.post(h.frameWindow(), kit::WM_KEYDOWN, kit::VK_MENU);
+    h.post(h.frameWindow(), kit::WM_ACTIVATE, 0);  // away with Alt+Tab, released there
+    h.post(h.frameWindow(), kit::WM_ACTIVATE, 1);
+    h.key(kit::VK_BACK);
+    h.key(kit::VK_BACK, Harness::Alt);
+    h.pump();
+    const auto messages = h.messagesPostedTo(canvas);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), std::uint32_t(res::CMD_UNDO)), 1);
+}
+
 TEST(Commands, QtKeyEventsReachTheAcceleratorsThroughTheKit) {
     Harness h;
     const kit::Hwnd canvas = h.canvasWindow();
