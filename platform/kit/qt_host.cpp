@@ -77,7 +77,9 @@ void QtHost::captureChanged(Hwnd hwnd) {
     if (FrameWidget* f = frame(hwnd); f && f->isVisible()) f->client()->grabMouse();
 }
 
-void QtHost::pointerMoved(gdi::Point screen) { QCursor::setPos(screen.x, screen.y); }
+void QtHost::pointerMoved(Hwnd hwnd, gdi::Point client) {
+    if (FrameWidget* f = frame(hwnd)) QCursor::setPos(f->client()->mapToGlobal(QPoint(client.x, client.y)));
+}
 
 void QtHost::wake() {
     if (scheduled_) return;

@@ -27,7 +27,7 @@ public:
     void cursorChanged(Cursor cursor) override;
     void focusChanged(Hwnd hwnd) override;
     void captureChanged(Hwnd hwnd) override;
-    void pointerMoved(gdi::Point screen) override;
+    void pointerMoved(Hwnd hwnd, gdi::Point client) override;
     void wake() override;
     int run() override;
     void quit(int exitCode) override;

@@ -8,6 +8,7 @@
 
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/registry.h"
+#include "platform/kit/host_widget.h"
 #include "platform/kit/qt_input.h"
 
 namespace kit::qt {
@@ -86,12 +87,21 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     if (!shown_.isNull()) p.drawImage(r.topLeft(), shown_, r);
 }
 
+// While a window has the capture every mouse message is its own, in its
+// client coordinates, whichever widget Qt gave the event to.
+void ClientWidget::postMouse(std::uint32_t message, QMouseEvent* event) {
+    const Hwnd capture = getCapture();
+    QWidget* captured = capture && capture != hwnd_ ? hostWidget(capture) : nullptr;
+    const Hwnd target = captured ? capture : hwnd_;
+    const QPointF at = captured ? captured->mapFromGlobal(event->globalPosition()) : event->position();
+    postMessage(target, message, mouseFlags(event->buttons(), event->modifiers()), clientPoint(at));
+}
+
 void ClientWidget::postButton(QMouseEvent* event, bool down, bool dblclk) {
     std::uint32_t message = 0;
     if (event->button() == Qt::LeftButton) message = dblclk ? WM_LBUTTONDBLCLK : down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
     if (event->button() == Qt::RightButton) message = dblclk ? WM_RBUTTONDBLCLK : down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    if (!message) return;
-    postMessage(hwnd_, message, mouseFlags(event->buttons(), event->modifiers()), clientPoint(event->position()));
+    if (message) postMouse(message, event);
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) { postButton(event, true, false); }
@@ -102,10 +112,7 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     postButton(event, true, windowStyle(hwnd_) & CS_DBLCLKS);
 }
 
-void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
-    postMessage(hwnd_, WM_MOUSEMOVE, mouseFlags(event->buttons(), event->modifiers()),
-                clientPoint(event->position()));
-}
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) { postMouse(WM_MOUSEMOVE, event); }
 
 void ClientWidget::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
@@ -172,8 +179,12 @@ void FrameWidget::barAction(int bar, int action) {
 void FrameWidget::sync() {
     syncing_ = true;
     const Rect r = windowRect(hwnd_);
-    const QRect g(r.left, r.top, r.width(), r.height());
-    if (geometry() != g) setGeometry(g);
+    if (isWindow()) {
+        if (pos() != QPoint(r.left, r.top)) move(r.left, r.top);  // the outer corner
+        if (size() != QSize(r.width(), r.height())) resize(r.width(), r.height());
+    } else if (geometry() != QRect(r.left, r.top, r.width(), r.height())) {
+        setGeometry(r.left, r.top, r.width(), r.height());
+    }
     const int e = detail::edgeWidth(windowStyle(hwnd_));
     const Rect c = clientRect(hwnd_);
     client_->setGeometry(e, e, c.width(), c.height());
@@ -186,6 +197,7 @@ void FrameWidget::sync() {
     setVisible(windowStyle(hwnd_) & WS_VISIBLE);
     syncing_ = false;
     update();
+    reportGeometry();  // showing may have placed the window elsewhere
 }
 
 void FrameWidget::syncBar(int bar, const Rect& client, int e) {
@@ -237,8 +249,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
 
 void FrameWidget::reportGeometry() {
     if (syncing_ || !isWindow() || !kit::isWindow(hwnd_)) return;
-    const QRect g = geometry();
-    const Rect r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    const Rect r{x(), y(), x() + width(), y() + height()};
     if (!(r == windowRect(hwnd_))) moveWindow(hwnd_, r);
 }
 

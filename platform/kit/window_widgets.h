@@ -36,6 +36,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void postMouse(std::uint32_t message, QMouseEvent* event);
     void postButton(QMouseEvent* event, bool down, bool dblclk);
 
     Hwnd hwnd_;

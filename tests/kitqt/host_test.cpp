@@ -223,12 +223,22 @@ TEST_F(HostTest, TopLevelWindowsHaveTitleAndIconAndCloseOnlyWhenTheProgramSays) 
     EXPECT_FALSE(close.isAccepted());
     EXPECT_TRUE(isWindow(top.hwnd()));
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));  // the outer corner
+    EXPECT_EQ(frame->size(), QSize(300, 200));
+    EXPECT_EQ(windowRect(top.hwnd()), (Rect{0, 0, 300, 200}));
 }
 
 TEST_F(HostTest, CaptureGrabsTheMouseAndCursorsReachTheWidgets) {
     setCapture(child.hwnd());
     EXPECT_EQ(QWidget::mouseGrabber(), clientOf(child.hwnd()));
+    // Whatever widget Qt hands the event to, it is the capture's, in its coordinates.
+    sendMouse(clientOf(top.hwnd()), QEvent::MouseMove, {250, 5}, Qt::NoButton, Qt::LeftButton);
+    settleQt();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].window, "child");
+    EXPECT_EQ(log[0].message, WM_MOUSEMOVE);
+    EXPECT_EQ(xOf(log[0].lParam), 250 - 22);
+    EXPECT_EQ(yOf(log[0].lParam), 5 - 32);
     releaseCapture();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     setCursor(IDC_SIZEWE);

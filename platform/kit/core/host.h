@@ -3,6 +3,9 @@
 // window's state (geometry, surface, scroll bars, focus, capture, cursor);
 // a host shows it and feeds input back as posted messages. Without a host
 // the core runs headless, which is what the core tests use.
+//
+// A top-level window's rect is its outer top-left on the screen and its
+// client size: whatever frame the desktop draws lies outside the kit's view.
 
 #include <cstdint>
 
@@ -27,8 +30,9 @@ public:
     virtual void cursorChanged(Cursor cursor) = 0;
     virtual void focusChanged(Hwnd hwnd) = 0;
     virtual void captureChanged(Hwnd hwnd) = 0;
-    // The pointer was moved by the program, to this screen position.
-    virtual void pointerMoved(gdi::Point screen) = 0;
+    // The pointer was moved by the program, to this point of the window's
+    // client area.
+    virtual void pointerMoved(Hwnd hwnd, gdi::Point client) = 0;
 
     // A message was posted, a window needs painting or a timer was set: the
     // host arranges for pumpMessages (loop.h) to run soon.

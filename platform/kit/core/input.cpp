@@ -67,7 +67,7 @@ Point cursorPos(Hwnd hwnd) { return mapPoint(NO_WINDOW, hwnd, input().pointer); 
 
 void setCursorPos(Hwnd hwnd, Point p) {
     input().pointer = mapPoint(hwnd, NO_WINDOW, p);
-    if (Host* h = host()) h->pointerMoved(input().pointer);
+    if (Host* h = host()) h->pointerMoved(hwnd, p);
 }
 
 std::uint32_t keyState() { return input().keys; }
