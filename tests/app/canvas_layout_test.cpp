@@ -1,0 +1,137 @@
+// The client layout in the running editor: the side panel, the splitter,
+// the preview and the library layout's pane.
+
+#include <gtest/gtest.h>
+
+#include "image/edit_image.h"
+#include "image/messages.h"
+#include "panels/client_pane.h"
+#include "resources/commands.h"
+#include "tests/app/harness.h"
+
+namespace {
+
+ClientPane& clientPane(Harness& h) {
+    return h.frame().clientPane();
+}
+
+TEST(CanvasLayout, WideningTheFrameWidensOnlyTheSplitter) {
+    Harness h;
+    ClientPane& pane = clientPane(h);
+    const kit::Rect side0 = kit::windowRect(pane.sidePanel().hwnd());
+    const kit::Rect split0 = kit::windowRect(pane.splitter().hwnd());
+    const int bar0 = pane.splitter().barPosition;
+    EXPECT_EQ(bar0, 150) << "the first sizing takes splitterPosition";
+    EXPECT_EQ(side0.width(), 96);
+    EXPECT_EQ(split0.right, side0.left);
+
+    kit::Rect frame = kit::windowRect(h.frameWindow());
+    frame.right += 100;
+    kit::moveWindow(h.frameWindow(), frame);
+    h.pump();
+    const kit::Rect side1 = kit::windowRect(pane.sidePanel().hwnd());
+    const kit::Rect split1 = kit::windowRect(pane.splitter().hwnd());
+    EXPECT_EQ(side1.width(), 96);
+    EXPECT_EQ(side1.left, side0.left + 100);
+    EXPECT_EQ(split1.width(), split0.width() + 100);
+    const int w0 = kit::clientRect(pane.splitter().hwnd()).width() - 100;
+    const int share = (bar0 * 10000 + w0 / 2) / w0;
+    EXPECT_EQ(pane.splitter().barPosition, (share * (w0 + 100) + 5000) / 10000);
+    EXPECT_EQ(kit::windowRect(h.state().previewWindow).right, pane.splitter().barPosition);
+}
+
+TEST(CanvasLayout, PreviewClickCentresTheCanvasOnThePixelUnderThePointer) {
+    Harness h;
+    ASSERT_TRUE(editImage.recreate(400, 400, 4, false, false));
+    h.state().imageWidth = h.state().imageHeight = 400;
+    clientPane(h).splitter().reloadEditArea();
+    h.pump();
+    const kit::Hwnd preview = h.state().previewWindow;
+    ASSERT_TRUE(kit::scrollBarShown(preview, kit::SB_HORZ));
+    h.post(preview, kit::WM_HSCROLL, kit::makeLong(kit::SB_THUMBPOSITION, 5));
+    h.pump();
+    ASSERT_EQ(kit::scrollInfo(preview, kit::SB_HORZ).pos, 5);
+    h.clearPosted();
+    h.post(preview, kit::WM_LBUTTONUP, 0, kit::makeLong(10, 20));
+    h.pump();
+    bool centred = false;
+    for (const kit::Msg& m : h.postedTo(h.canvasWindow()))
+        if (m.message == UM_CENTER_ON_PIXEL) centred = m.lParam == 15 + 20 * 65536;
+    EXPECT_TRUE(centred);
+    // A larger paste asks for the extent again: back to the top-left corner.
+    h.post(preview, UM_EDIT_SIZE_CHANGED);
+    h.pump();
+    EXPECT_EQ(kit::scrollInfo(preview, kit::SB_HORZ).pos, 0);
+}
+
+// A library pane as the library panel will be: a window with its preview
+// and grid, recording the cell it is told.
+class FakeLibraryPane : public LibraryPane {
+public:
+    FakeLibraryPane(int cw, int ch) : cell_{cw, ch} {}
+    kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect) override {
+        kit::CreateParams p;
+        p.parent = parent;
+        p.rect = rect;
+        if (!Window::create(p)) return kit::NO_WINDOW;
+        preview_.create(hwnd(), {0, 0, cell_.cx + 2, cell_.cy + 2});
+        p.parent = hwnd();
+        p.rect = {0, 40, 100, 140};
+        grid_.create(p);
+        return hwnd();
+    }
+    kit::Hwnd previewWindow() const override { return preview_.hwnd(); }
+    kit::Hwnd gridWindow() const override { return grid_.hwnd(); }
+    void setCell(int column, int row, int cw, int ch) override {
+        lastCell = {column, row, cw, ch};
+        cell_ = {cw, ch};
+    }
+    Extent cellSize() const override { return cell_; }
+    kit::Rect lastCell{-1, -1, -1, -1};
+
+private:
+    Extent cell_;
+    PreviewView preview_;
+    kit::Window grid_;
+};
+
+TEST(CanvasLayout, LibraryLayoutEditsOnePictogramAndBack) {
+    Harness h;
+    EditorState& s = h.state();
+    FakeLibraryPane* pane = nullptr;
+    clientPane(h).splitter().setLibraryPaneFactory([&pane](int cw, int ch) {
+        auto p = std::make_unique<FakeLibraryPane>(cw, ch);
+        pane = p.get();
+        return p;
+    });
+    editImage.bitmap()->setPixel(17, 16, 0x0000FF);
+    h.command(res::CMD_LIBRARY_MODE);
+    h.pump();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(s.libraryEditing, 1);
+    EXPECT_EQ(s.previewWindow, pane->previewWindow());
+    EXPECT_EQ(s.libraryGridWindow, pane->gridWindow());
+    EXPECT_EQ(pane->lastCell, (kit::Rect{0, 0, 16, 15}));
+    ASSERT_TRUE(s.editBitmap);
+    EXPECT_EQ(s.editBitmap->width(), 16);
+    EXPECT_EQ(s.editBitmap->height(), 15);
+
+    s.undoList.pushEmpty();
+    s.redoList.pushEmpty();
+    h.post(clientPane(h).splitter().hwnd(), UM_SELECT_CELL, 0, kit::makeLong(1, 1));
+    h.pump();
+    EXPECT_EQ(s.editOriginX, 16);
+    EXPECT_EQ(s.editOriginY, 15);
+    EXPECT_EQ(s.editBitmap->getPixel(1, 1), 0x0000FFu);
+    EXPECT_EQ(s.undoList.count() + s.redoList.count(), 0u) << "undo never crosses pictograms";
+
+    h.command(res::CMD_LIBRARY_MODE);
+    h.pump();
+    EXPECT_EQ(s.libraryEditing, 0);
+    EXPECT_EQ(s.editOriginX, 0);
+    EXPECT_EQ(s.editBitmap->width(), 48);
+    EXPECT_EQ(s.libraryGridWindow, kit::NO_WINDOW);
+    EXPECT_TRUE(kit::isWindow(s.previewWindow));
+}
+
+}  // namespace
