@@ -33,6 +33,7 @@ std::string pair(const char* xName, unsigned x, const char* yName, unsigned y) {
 }  // namespace
 
 bool MainFrame::updateUiState() {
+    if (!kit::isWindow(hwnd())) return false;
     const EditorState& s = editorState;
     const bool selecting =
         (s.currentTool == ToolSelectRect || s.currentTool == ToolSelectFree) && s.selectionActive;

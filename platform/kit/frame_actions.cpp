@@ -1,12 +1,10 @@
 #include "platform/kit/frame_actions.h"
 
-#include <QAction>
-
 namespace kit {
 
 QAction* CommandActions::find(int command) const {
     auto it = actions_.find(command);
-    return it == actions_.end() ? nullptr : it->second;
+    return it == actions_.end() ? nullptr : it->second.data();
 }
 
 void CommandActions::setEnabled(int command, bool enabled) {

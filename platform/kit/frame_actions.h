@@ -2,10 +2,12 @@
 // The Qt actions of a bar by command id, with the enabled and checked states
 // the frame sets on them. Only a checked action is checkable, so an
 // unchecked menu item shows no check box and a click never toggles one.
+// Actions deleted with their bar are no longer found.
 
 #include <map>
 
-class QAction;
+#include <QAction>
+#include <QPointer>
 
 namespace kit {
 
@@ -21,7 +23,7 @@ public:
     bool isChecked(int command) const;
 
 private:
-    std::map<int, QAction*> actions_;
+    std::map<int, QPointer<QAction>> actions_;
 };
 
 }  // namespace kit
