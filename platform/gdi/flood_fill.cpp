@@ -8,7 +8,7 @@
 
 namespace gdi {
 
-static_assert(std::endian::native == std::endian::little, "packed scans read bytes low first");
+static_assert(std::endian::native == std::endian::little, "8-bit scans read bytes low first");
 
 namespace {
 
@@ -32,12 +32,6 @@ struct AnyRows {
         while (x < end && !is(y, x)) ++x;
         return x;
     }
-    // True when row y holds old over exactly [l, r) within b: a run that
-    // continues its parent's run unchanged.
-    bool sameRun(int y, int l, int r, const Rect& b) const {
-        return is(y, l) && runStart(y, l, b.left) == l && runEnd(y, l, b.right) == r;
-    }
-    void prefetch(int, int) const {}
 };
 
 // 8-bit rows, eight pixels per comparison.
@@ -91,16 +85,95 @@ struct ByteRows {
         if ((l > b.left && p[l - 1] == old) || (r < b.right && p[r] == old)) return false;
         return runEnd(p, l, r) == r;
     }
-    // Walking down a column touches a new page per row: asking for rows
-    // ahead keeps several of them on the way at once.
-    void prefetch(int y, int x) const {
-#if defined(__GNUC__)
-        __builtin_prefetch(bmp.row(y) + x);
-#else
-        (void)y, (void)x;
-#endif
+};
+
+// 1- and 4-bit rows, 64 bits at a time. Words are read most significant
+// byte first, so the first pixel sits in the top lane.
+struct PackedRows : AnyRows {
+    int bits;
+    std::uint64_t pattern;  // old in every lane
+    std::uint64_t low, high;  // below the top bit of every lane, and the top bits
+
+    PackedRows(const Bitmap& b, std::uint32_t v)
+        : AnyRows{b, v}, bits(b.bitsPerPixel()), pattern(repeat(v, bits)),
+          low(repeat((1u << (bits - 1)) - 1, bits)), high(repeat(1u << (bits - 1), bits)) {}
+    static std::uint64_t repeat(std::uint32_t lane, int bits) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 64; i += bits) w = w << bits | lane;
+        return w;
+    }
+    int perWord() const { return 64 / bits; }
+    // The lanes of pixels x .. x + perWord() - 1 that differ from old.
+    std::uint64_t diff(int y, int x) const {
+        const std::uint8_t* p = bmp.row(y) + std::size_t(x) * bits / 8;
+        std::uint64_t w = 0;
+        for (int i = 0; i < 8; ++i) w = w << 8 | p[i];
+        return w ^ pattern;
+    }
+    // A flag at the top bit of every lane of d that is zero (exact: no
+    // carry crosses lanes).
+    std::uint64_t zeroLanes(std::uint64_t d) const { return ~(((d & low) + low) | d) & high; }
+    int runEnd(int y, int x, int end) const {
+        for (; x < end && x % perWord(); ++x)
+            if (!is(y, x)) return x;
+        for (; x + perWord() <= end; x += perWord())
+            if (const std::uint64_t d = diff(y, x)) return x + std::countl_zero(d) / bits;
+        return AnyRows::runEnd(y, x, end);
+    }
+    int runStart(int y, int x, int begin) const {
+        for (; x >= begin && (x + 1) % perWord(); --x)
+            if (!is(y, x)) return x + 1;
+        for (; x - perWord() + 1 >= begin; x -= perWord())
+            if (const std::uint64_t d = diff(y, x - perWord() + 1)) return x - std::countr_zero(d) / bits + 1;
+        return AnyRows::runStart(y, x, begin);
+    }
+    int nextOld(int y, int x, int end) const {
+        for (; x < end && x % perWord(); ++x)
+            if (is(y, x)) return x;
+        for (; x + perWord() <= end; x += perWord())
+            if (const std::uint64_t z = zeroLanes(diff(y, x))) return x + std::countl_zero(z) / bits;
+        return AnyRows::nextOld(y, x, end);
     }
 };
+
+// 32-bit rows: whole words, without the per-depth dispatch of getValue.
+struct WordRows : AnyRows {
+    bool is(int y, int x) const {
+        std::uint32_t v;
+        std::memcpy(&v, bmp.row(y) + std::size_t(x) * 4, 4);
+        return v == old;
+    }
+    int runEnd(int y, int x, int end) const {
+        while (x < end && is(y, x)) ++x;
+        return x;
+    }
+    int runStart(int y, int x, int begin) const {
+        while (x >= begin && is(y, x)) --x;
+        return x + 1;
+    }
+    int nextOld(int y, int x, int end) const {
+        while (x < end && !is(y, x)) ++x;
+        return x;
+    }
+};
+
+// True when row y holds old over exactly [l, r) within b: a run that
+// continues its parent's run unchanged.
+template <class Rows>
+bool continuesRun(const Rows& rows, int y, int l, int r, const Rect& b) {
+    if constexpr (requires { rows.sameRun(y, l, r, b); }) return rows.sameRun(y, l, r, b);
+    else return rows.is(y, l) && rows.runStart(y, l, b.left) == l && rows.runEnd(y, l, b.right) == r;
+}
+
+// Walking down a column touches a new page per row: asking for rows ahead
+// keeps several of them on the way at once.
+void prefetchRow(const Bitmap& bmp, int y, int x) {
+#if defined(__GNUC__)
+    __builtin_prefetch(bmp.row(y) + std::size_t(x) * bmp.bitsPerPixel() / 8);
+#else
+    (void)bmp, (void)y, (void)x;
+#endif
+}
 
 // A run of row y to scan, x0 .. x1 - 1, whose pixels in row y - dy were filled.
 struct Pending { int y, x0, x1, dy; };
@@ -114,8 +187,8 @@ void fillColumn(const Rows& rows, int y, int l, int r, int dy, const Rect& b, Fi
     constexpr int AHEAD = 16;
     fill(y, l, r);
     for (y += dy; y >= b.top && y < b.bottom; y += dy) {
-        if (y + AHEAD * dy >= b.top && y + AHEAD * dy < b.bottom) rows.prefetch(y + AHEAD * dy, l);
-        if (!rows.sameRun(y, l, r, b)) {
+        if (y + AHEAD * dy >= b.top && y + AHEAD * dy < b.bottom) prefetchRow(rows.bmp, y + AHEAD * dy, l);
+        if (!continuesRun(rows, y, l, r, b)) {
             stack.push_back({y, l, r, dy});
             return;
         }
@@ -157,6 +230,17 @@ Rect fillBounds(const Bitmap& bmp, const Rect& bounds) {
     return bounds.intersect({0, 0, bmp.width(), bmp.height()});
 }
 
+// The fill with the row scans that suit the bitmap's depth.
+template <class Fill>
+void fillAt(const Bitmap& bmp, std::uint32_t old, Point seed, const Rect& b, Fill&& fill) {
+    switch (bmp.bitsPerPixel()) {
+    case 1: case 4: return fillArea(PackedRows(bmp, old), seed, b, fill);
+    case 8: return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
+    case 32: return fillArea(WordRows{bmp, old}, seed, b, fill);
+    default: return fillArea(AnyRows{bmp, old}, seed, b, fill);
+    }
+}
+
 }  // namespace
 
 void floodFillValue(Bitmap& bmp, Point seed, const Rect& bounds, std::uint32_t value) {
@@ -165,13 +249,13 @@ void floodFillValue(Bitmap& bmp, Point seed, const Rect& bounds, std::uint32_t v
     const std::uint32_t old = bmp.getValue(seed.x, seed.y);
     if (old == value) return;
     if (bmp.bitsPerPixel() == 8) {
-        const auto fill = [&](int y, int x0, int x1) {
+        // Runs of one pixel are the common case in narrow areas: store bytes
+        // straight away.
+        return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, [&](int y, int x0, int x1) {
             std::memset(bmp.row(y) + x0, int(value), std::size_t(x1 - x0));
-        };
-        return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
+        });
     }
-    const auto fill = [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); };
-    fillArea(AnyRows{bmp, old}, seed, b, fill);
+    fillAt(bmp, old, seed, b, [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); });
 }
 
 void floodFillSpans(Bitmap& bmp, Point seed, const Rect& bounds, const SpanFn& visit) {
@@ -182,12 +266,10 @@ void floodFillSpans(Bitmap& bmp, Point seed, const Rect& bounds, const SpanFn& v
     struct Run { int y, x0, x1; };
     std::vector<Run> runs;
     const std::uint32_t mark = old ^ 1;
-    const auto fill = [&](int y, int x0, int x1) {
+    fillAt(bmp, old, seed, b, [&](int y, int x0, int x1) {
         fillRow(bmp, y, x0, x1, mark);
         runs.push_back({y, x0, x1});
-    };
-    if (bmp.bitsPerPixel() == 8) fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
-    else fillArea(AnyRows{bmp, old}, seed, b, fill);
+    });
     for (const Run& r : runs) fillRow(bmp, r.y, r.x0, r.x1, old);
     for (const Run& r : runs) visit(r.y, r.x0, r.x1);
 }

@@ -10,9 +10,14 @@ const DepthTraits& traitsOf(int bitsPerPixel) {
         {1, 8, 0, true}, {4, 2, 0, true}, {8, 1, 1, true},
         {16, 0, 2, false}, {24, 0, 3, false}, {32, 0, 4, false},
     };
-    for (const DepthTraits& t : TRAITS)
-        if (t.bits == bitsPerPixel) return t;
-    return TRAITS[5];
+    switch (bitsPerPixel) {
+    case 1: return TRAITS[0];
+    case 4: return TRAITS[1];
+    case 8: return TRAITS[2];
+    case 16: return TRAITS[3];
+    case 24: return TRAITS[4];
+    default: return TRAITS[5];
+    }
 }
 
 namespace {
@@ -118,12 +123,12 @@ void packRow(Bitmap& bmp, int y, int x0, int n, const std::uint32_t* in) {
 void fillRow(Bitmap& bmp, int y, int x0, int x1, std::uint32_t value) {
     if (x1 <= x0) return;
     std::uint8_t* p = bmp.row(y);
-    const DepthTraits& t = traitsOf(bmp.bitsPerPixel());
-    if (t.bytesPerPixel == 0) return fillSubByte(p, t.bits, x0, x1, value);
-    if (t.bytesPerPixel == 1) {
+    if (bmp.bitsPerPixel() == 8) {
         std::memset(p + x0, int(value & 0xFF), std::size_t(x1 - x0));
         return;
     }
+    const DepthTraits& t = traitsOf(bmp.bitsPerPixel());
+    if (t.bytesPerPixel == 0) return fillSubByte(p, t.bits, x0, x1, value);
     const std::size_t unit = std::size_t(t.bytesPerPixel);
     std::uint8_t* start = p + unit * std::size_t(x0);
     packRow(bmp, y, x0, 1, &value);

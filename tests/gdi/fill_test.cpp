@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/gdi/dc.h"
@@ -92,25 +93,31 @@ TEST(FloodFill, PatternAndNotXorFillsCoverTheSameArea) {
     EXPECT_EQ(art(*inverted, {{WHITE, '.'}, {BLACK, 'x'}}), art(*solid, {{WHITE, '.'}, {RED, 'x'}, {BLACK, 'x'}}));
 }
 
-TEST(FloodFill, PackedScanAgreesWithTheGenericScan) {
-    // The same random maze at 8 bits (packed scans) and 16 bits (pixel by
-    // pixel) must fill the same pixels; odd rows have short runs, even rows
-    // long ones that the scans cross in whole blocks.
+TEST(FloodFill, PackedScansAgreeWithThePixelByPixelScan) {
+    // The same random maze at every depth must fill the same pixels as at 16
+    // bits, which is scanned pixel by pixel. Odd rows have short runs, even
+    // rows long ones that the packed scans cross in whole words; the width
+    // leaves partial words at both ends.
     std::mt19937 rng(11);
     const int w = 203, h = 61;
-    auto b8 = Bitmap::create(w, h, 8, standard16());
-    auto b16 = Bitmap::create(w, h, 16);
+    std::vector<bool> wall(std::size_t(w * h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const ColorRef c = rng() % (y % 2 ? 3 : 97) ? WHITE : BLACK;
-            b8->setPixel(x, y, c);
-            b16->setPixel(x, y, c);
-        }
-    b8->setPixel(100, 30, WHITE);
-    b16->setPixel(100, 30, WHITE);
-    floodFillValue(*b8, {100, 30}, {0, 0, w, h}, b8->encode(RED));
-    floodFillValue(*b16, {100, 30}, {0, 0, w, h}, b16->encode(RED));
-    EXPECT_EQ(art(*b8, {{RED, 'o'}}), art(*b16, {{RED, 'o'}}));
+        for (int x = 0; x < w; ++x) wall[std::size_t(y * w + x)] = rng() % (y % 2 ? 3 : 97) == 0;
+    wall[std::size_t(30 * w + 100)] = false;
+    const auto filledAt = [&](int bits) {
+        auto bmp = bits == 1 ? Bitmap::createMonochrome(w, h) : Bitmap::create(w, h, bits, standard16());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) bmp->setPixel(x, y, wall[std::size_t(y * w + x)] ? BLACK : WHITE);
+        const auto before = bmp->clone();
+        floodFillValue(*bmp, {100, 30}, {0, 0, w, h}, bmp->getValue(100, 30) ^ 1);
+        std::vector<bool> changed;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) changed.push_back(bmp->getValue(x, y) != before->getValue(x, y));
+        return changed;
+    };
+    const std::vector<bool> reference = filledAt(16);
+    EXPECT_GT(std::count(reference.begin(), reference.end(), true), 1000);
+    for (int bits : {1, 4, 8, 24, 32}) EXPECT_EQ(filledAt(bits), reference) << bits << " bits";
 }
 
 TEST(FloodFill, HugeSerpentineAreaNeedsNoRecursion) {
