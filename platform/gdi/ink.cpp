@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/gdi/convert.h"
 #include "platform/gdi/rows.h"
 
 namespace gdi {
 
-NotXorMap::NotXorMap(const Bitmap& target, ColorRef ink) {
-    const auto combine = [ink](ColorRef c) { return ~(ink ^ c) & 0xFFFFFF; };
+NotXorMap::NotXorMap(const Bitmap& target, ColorRef ink) : target_(&target), ink_(ink) {
     if (target.bitsPerPixel() <= 8) {
-        ColorEncoder encode(target);
-        table_.resize(std::size_t(1) << target.bitsPerPixel());
-        for (std::size_t v = 0; v < table_.size(); ++v)
-            table_[v] = encode(combine(target.decode(std::uint32_t(v))));
+        table_.assign(std::size_t(1) << target.bitsPerPixel(), UNSET);
         return;
     }
     // Channels are bit fields, so the colour operation is the same bitwise
@@ -21,6 +16,10 @@ NotXorMap::NotXorMap(const Bitmap& target, ColorRef ink) {
     inkValue_ = target.encode(ink);
     const auto& m = target.masks();
     channels_ = target.bitsPerPixel() == 24 ? 0xFFFFFFu : (m[0] | m[1] | m[2]);
+}
+
+std::uint32_t NotXorMap::combine(std::uint32_t v) const {
+    return target_->encode(~(ink_ ^ target_->decode(v)) & 0xFFFFFF);
 }
 
 namespace {

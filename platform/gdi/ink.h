@@ -33,18 +33,27 @@ inline int patternBit(const std::array<std::uint8_t, 8>& p, int x, int y) {
 }
 
 // Stored value v to the stored value of NOT (ink XOR colour of v), computed
-// on colours. Palettised targets get a table made once (decode, combine,
-// nearest colour); deeper ones combine the packed channels directly.
+// on colours. Palettised targets remember each answer (decode, combine,
+// nearest colour) the first time a value is met; deeper ones combine the
+// packed channels directly.
 class NotXorMap {
 public:
     NotXorMap(const Bitmap& target, ColorRef ink);
     std::uint32_t operator()(std::uint32_t v) const {
-        return table_.empty() ? ~(inkValue_ ^ v) & channels_ : table_[v & (table_.size() - 1)];
+        if (table_.empty()) return ~(inkValue_ ^ v) & channels_;
+        std::uint32_t& slot = table_[v & (table_.size() - 1)];
+        if (slot == UNSET) slot = combine(v);
+        return slot;
     }
 
 private:
+    static constexpr std::uint32_t UNSET = 0xFFFFFFFF;
+    std::uint32_t combine(std::uint32_t v) const;
+
+    const Bitmap* target_;
+    ColorRef ink_;
     std::uint32_t inkValue_ = 0, channels_ = 0;
-    std::vector<std::uint32_t> table_;
+    mutable std::vector<std::uint32_t> table_;
 };
 
 // Puts runs in bitmap coordinates, already clipped, into its target.
