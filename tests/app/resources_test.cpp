@@ -53,12 +53,16 @@ TEST(MainMenu, HasEachCommandOnceAndNoEmptyPopup) {
     ASSERT_FALSE(menu.empty());
     for (std::size_t i = 0; i < menu.size(); ++i) {
         const res::MenuEntry& e = menu[i];
-        if (e.kind == res::MenuKind::Item) EXPECT_TRUE(seen.insert(e.command).second) << e.command;
+        if (e.kind == res::MenuKind::Item) {
+            EXPECT_TRUE(seen.insert(e.command).second) << e.command;
+        }
         if (e.kind == res::MenuKind::Popup) {
             ASSERT_LT(i + 1, menu.size());
             EXPECT_EQ(menu[i + 1].depth, e.depth + 1) << e.caption;
         }
-        if (i > 0) EXPECT_LE(e.depth, menu[i - 1].depth + 1) << i;
+        if (i > 0) {
+            EXPECT_LE(e.depth, menu[i - 1].depth + 1) << i;
+        }
     }
     EXPECT_EQ(seen.size(), 32u);
     EXPECT_TRUE(res::findMenu(999).empty());
