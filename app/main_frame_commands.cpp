@@ -173,14 +173,19 @@ void MainFrame::showLibraryParameters() {}
 void MainFrame::showGridDialog() {}
 void MainFrame::showAbout() {}
 
-// A modified image: Yes saves under a name chosen anew, then closes whatever
-// came of it; No closes; Cancel keeps the window.
+// A modified image: Yes saves under a name chosen anew, No closes, Cancel
+// keeps the window. When Yes does not end in a saved image (the dialog was
+// cancelled or the file could not be written) the window stays open, so
+// the changes are not lost.
 void MainFrame::closePrompt() {
     if (editorState.modified) {
         const int answer = showMessage(hwnd(), res::IDS_IMAGE_MODIFIED, res::IDS_ATTENTION,
                                        kit::MB_YESNOCANCEL | kit::MB_ICONQUESTION);
         if (answer == kit::IDCANCEL) return;
-        if (answer == kit::IDYES) saveDocumentAs();
+        if (answer == kit::IDYES) {
+            saveDocumentAs();
+            if (editorState.modified) return;
+        }
     }
     destroy();
 }

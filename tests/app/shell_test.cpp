@@ -330,8 +330,9 @@ TEST(Shutdown, ClosingAModifiedImageAsksFirst) {
         {"unmodified", false, 0, true},
         {"Cancel", true, kit::IDCANCEL, false},
         {"No", true, kit::IDNO, true},
-        // Yes saves under a new name first; the window closes whatever came of it.
-        {"Yes", true, kit::IDYES, true},
+        // Yes asks for a name to save under; without a saved image the
+        // window stays, so the changes survive.
+        {"Yes, nothing saved", true, kit::IDYES, false},
     };
     for (const Case& c : cases) {
         Harness h;
