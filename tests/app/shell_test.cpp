@@ -99,16 +99,18 @@ TEST(CommandStates, FollowToolSelectionImageAndHistory) {
         int tool;
         bool selection;
         int imageWidth;
+        int cellWidth;
         bool modified;
         bool cutCopy, deselect, library, save;
     };
     const Case cases[] = {
-        {"pencil with a floating selection", ToolPencil, true, 48, false, false, false, true, false},
-        {"free-form selection, none made", ToolSelectFree, false, 48, false, false, false, true, false},
-        {"free-form selection made", ToolSelectFree, true, 48, false, true, true, true, false},
-        {"rectangle selection, none made", ToolSelectRect, false, 48, false, false, true, true, false},
-        {"rectangle selection made", ToolSelectRect, true, 48, true, true, true, true, true},
-        {"width 40, cells 16 wide", ToolNone, false, 40, true, false, false, false, true},
+        {"pencil with a floating selection", ToolPencil, true, 48, 16, false, false, false, true, false},
+        {"free-form selection, none made", ToolSelectFree, false, 48, 16, false, false, false, true, false},
+        {"free-form selection made", ToolSelectFree, true, 48, 16, false, true, true, true, false},
+        {"rectangle selection, none made", ToolSelectRect, false, 48, 16, false, false, true, true, false},
+        {"rectangle selection made", ToolSelectRect, true, 48, 16, true, true, true, true, true},
+        {"width 40, cells 16 wide", ToolNone, false, 40, 16, true, false, false, false, true},
+        {"cells 0 wide", ToolNone, false, 48, 0, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -116,6 +118,7 @@ TEST(CommandStates, FollowToolSelectionImageAndHistory) {
         h.state().selectionActive = c.selection;
         h.state().imageWidth = c.imageWidth;
         h.state().imageHeight = 7;  // the height does not count
+        h.state().libraryCellWidth = c.cellWidth;
         h.state().modified = c.modified;
         h.nudge();
         h.pump();
