@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "image/edit_image.h"
 #include "image/messages.h"
 #include "panels/client_pane.h"
@@ -105,9 +107,12 @@ TEST(CanvasLayout, LibraryLayoutEditsOnePictogramAndBack) {
         return p;
     });
     editImage.bitmap()->setPixel(17, 16, 0x0000FF);
+    h.clearPosted();
     h.command(res::CMD_LIBRARY_MODE);
     h.pump();
     ASSERT_NE(pane, nullptr);
+    const std::vector<std::uint32_t> toPane = h.messagesPostedTo(clientPane(h).hwnd());
+    EXPECT_NE(std::find(toPane.begin(), toPane.end(), UM_REFRESH_PALETTE), toPane.end());
     EXPECT_EQ(s.libraryEditing, 1);
     EXPECT_EQ(s.previewWindow, pane->previewWindow());
     EXPECT_EQ(s.libraryGridWindow, pane->gridWindow());
@@ -115,6 +120,10 @@ TEST(CanvasLayout, LibraryLayoutEditsOnePictogramAndBack) {
     ASSERT_TRUE(s.editBitmap);
     EXPECT_EQ(s.editBitmap->width(), 16);
     EXPECT_EQ(s.editBitmap->height(), 15);
+    h.clearPosted();
+    h.post(s.previewWindow, kit::WM_LBUTTONUP, 0, kit::makeLong(3, 3));
+    h.pump();
+    EXPECT_TRUE(h.postedTo(h.canvasWindow()).empty()) << "clicks in the pictogram's preview do nothing";
 
     s.undoList.pushEmpty();
     s.redoList.pushEmpty();

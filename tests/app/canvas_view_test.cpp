@@ -30,13 +30,16 @@ void setZoom(Harness& h, int index) {
     h.pump();
 }
 
-// A new white image of this size in the current layout.
+// A new white image of this size, as after dragging the frame's handles:
+// the splitter reloads the edit area.
 void newImage(Harness& h, int w, int hgt) {
     ASSERT_TRUE(editImage.recreate(w, hgt, 4, false, false));
     h.state().imageWidth = w;
     h.state().imageHeight = hgt;
-    splitter(h).reloadEditArea();
+    h.post(splitter(h).hwnd(), UM_IMAGE_SIZE_CHANGED);
     h.pump();
+    ASSERT_EQ(h.state().editBitmap->width(), w);
+    ASSERT_EQ(h.state().editBitmap->height(), hgt);
 }
 
 TEST(CanvasView, ShowsThe48By48ImageWithFrameAndStripsAtMagnification4) {
