@@ -137,6 +137,35 @@ private:
     std::vector<std::uint32_t> gridRow_;
 };
 
+// The grids' part of a block, from the editor's settings.
+void setGrids(Block& b, const EditorState& state) {
+    b.pixelGrid = state.gridByPixels && state.zoomIndex > 0;
+    // A step below 1 cannot come from the grid dialog; such a grid is not drawn.
+    b.imageGrid = state.gridByImages && state.imageGridWidth > 0 && state.imageGridHeight > 0;
+    if (!b.imageGrid) return;
+    b.gw = state.imageGridWidth;
+    b.gh = state.imageGridHeight;
+    b.cx0 = gridOffset(b.firstCol, b.gw);
+    b.cy0 = gridOffset(b.firstRow, b.gh);
+}
+
+// Copies the block's rows, each source row expanded once, into the device
+// rectangle dev of the target, the block's (0, 0) lying at device `at`.
+void copyBlockRows(gdi::Bitmap& target, const gdi::Bitmap& src, const Block& b, gdi::Point at,
+                   const gdi::Rect& dev) {
+    const ColorMap map(src, target);
+    RowBuilder builder(b, src, map);
+    int sourceRow = -1;
+    for (int y = dev.top - at.y; y < dev.bottom - at.y; ++y) {
+        if (b.firstRow + y / b.p != sourceRow) {
+            sourceRow = b.firstRow + y / b.p;
+            builder.startSourceRow(sourceRow);
+        }
+        std::memcpy(target.row(at.y + y) + std::size_t(dev.left) * 4, builder.rowAt(y),
+                    std::size_t(dev.width()) * 4);
+    }
+}
+
 // Steps 2 to 7 of the paint: the visible image pixels of the canvas rectangle
 // `area` into the target, at device offset `origin` (canvas to target pixels),
 // inside the device rectangle `clip`.
@@ -146,38 +175,22 @@ void paintImageBlock(gdi::Bitmap& target, gdi::Point origin, const gdi::Rect& cl
     if (!src) return;
     const Extent edit = state.editSize();
     const int p = state.pixelPitch();
+    // Never beyond the edit surface, should the sizes disagree for a moment.
     const PixelRange cols = visiblePixels(area.left, area.right, std::min(edit.cx, src->width()), p);
     const PixelRange rows = visiblePixels(area.top, area.bottom, std::min(edit.cy, src->height()), p);
     if (cols.size() <= 0 || rows.size() <= 0) return;
 
     Block b{cols.first, rows.first, cols.size(), rows.size(), p};
-    const gdi::Point at{FRAME_MARGIN + b.firstCol * p + origin.x, FRAME_MARGIN + b.firstRow * p + origin.y};
+    const gdi::Point at{FRAME_MARGIN + b.firstCol * p + origin.x,
+                        FRAME_MARGIN + b.firstRow * p + origin.y};
     const gdi::Rect dev = gdi::Rect{at.x, at.y, at.x + b.ncols * p, at.y + b.nrows * p}
                               .intersect(clip)
                               .intersect({0, 0, target.width(), target.height()});
     if (dev.isEmpty()) return;
     b.xs = dev.left - at.x;
     b.xe = dev.right - at.x;
-    b.pixelGrid = state.gridByPixels && state.zoomIndex > 0;
-    b.imageGrid = state.gridByImages && state.imageGridWidth > 0 && state.imageGridHeight > 0;
-    if (b.imageGrid) {
-        b.gw = state.imageGridWidth;
-        b.gh = state.imageGridHeight;
-        b.cx0 = gridOffset(b.firstCol, b.gw);
-        b.cy0 = gridOffset(b.firstRow, b.gh);
-    }
-
-    const ColorMap map(*src, target);
-    RowBuilder builder(b, *src, map);
-    int sourceRow = -1;
-    for (int y = dev.top - at.y; y < dev.bottom - at.y; ++y) {
-        if (b.firstRow + y / p != sourceRow) {
-            sourceRow = b.firstRow + y / p;
-            builder.startSourceRow(sourceRow);
-        }
-        std::memcpy(target.row(at.y + y) + std::size_t(dev.left) * 4, builder.rowAt(y),
-                    std::size_t(dev.width()) * 4);
-    }
+    setGrids(b, state);
+    copyBlockRows(target, *src, b, at, dev);
 }
 
 void outlinedHandle(gdi::DC& dc, const gdi::Rect& box, bool filled) {
