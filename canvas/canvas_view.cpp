@@ -191,10 +191,7 @@ bool CanvasView::autoScroll(int i, int j) {
     if (s.dx == 0 && s.dy == 0) return false;
     scrollX = std::max(0, scrollX + s.dx);
     scrollY = std::max(0, scrollY + s.dy);
-    kit::setScrollPos(hwnd(), kit::SB_HORZ, scrollX, false);
-    kit::setScrollPos(hwnd(), kit::SB_VERT, scrollY, false);
-    if (s.dx != 0) kit::setScrollPos(hwnd(), kit::SB_HORZ, scrollX, true);
-    if (s.dy != 0) kit::setScrollPos(hwnd(), kit::SB_VERT, scrollY, true);
+    updateScrollBars(true);
     return true;
 }
 
