@@ -32,6 +32,22 @@ void setZoom(int index) {
     editorState.refreshZoom();
 }
 
+// Each test starts from the view settings of a fresh start.
+class CanvasPaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EditorState& s = editorState;
+        s.gridByPixels = true;
+        s.gridByImages = false;
+        s.imageGridWidth = 16;
+        s.imageGridHeight = 15;
+        s.libraryEditing = 0;
+        s.libraryCellWidth = 16;
+        s.libraryCellHeight = 15;
+        setZoom(0);
+    }
+};
+
 gdi::BitmapPtr surface(int w, int h) {
     gdi::BitmapPtr b = gdi::Bitmap::create(w, h, 32);
     gdi::DC(b.get()).fillRect({0, 0, w, h}, gdi::Brush::solid(SENTINEL));
@@ -76,7 +92,7 @@ void referencePaint(gdi::Bitmap& target, Point scroll) {
     canvas::drawImageFrame(t, v, s.libraryEditing != 0);
 }
 
-TEST(CanvasPaint, MatchesThePlainBufferPaint) {
+TEST_F(CanvasPaint, MatchesThePlainBufferPaint) {
     struct Case { int w, h, bits, zoom; bool pixels, images; Point scroll; Rect update; };
     const Case cases[] = {
         {48, 48, 4, 1, true, false, {0, 0}, {0, 0, 260, 230}},
@@ -115,13 +131,11 @@ TEST(CanvasPaint, MatchesThePlainBufferPaint) {
                 }
             }
     }
-    editorState.imageGridWidth = 16;
-    editorState.imageGridHeight = 15;
 }
 
 // 48 by 48 at magnification 4: the image at 6..197, the frame at 0..5 and
 // 198..203, white strips 204..215; resize handles filled, white in library mode.
-TEST(CanvasPaint, FrameHandlesAndStripsOfA48By48ImageAtMagnification4) {
+TEST_F(CanvasPaint, FrameHandlesAndStripsOfA48By48ImageAtMagnification4) {
     setEditSurface(48, 48, 4);
     setZoom(1);
     editorState.gridByPixels = false;
@@ -157,12 +171,9 @@ TEST(CanvasPaint, FrameHandlesAndStripsOfA48By48ImageAtMagnification4) {
                 << "library " << library << " handle at " << h.outline.x << "," << h.outline.y;
         }
     }
-    editorState.libraryEditing = 0;
-    editorState.libraryCellWidth = 16;
-    editorState.libraryCellHeight = 15;
 }
 
-TEST(CanvasPaint, ImageGridCountsFromTheEditAreaOrigin) {
+TEST_F(CanvasPaint, ImageGridCountsFromTheEditAreaOrigin) {
     setEditSurface(64, 16, 8);
     setZoom(1);
     editorState.gridByPixels = false;
@@ -182,11 +193,9 @@ TEST(CanvasPaint, ImageGridCountsFromTheEditAreaOrigin) {
         const bool line = col % 16 == 0;
         EXPECT_EQ(s->getPixel(x, y) == gridColor, line) << "column " << col;
     }
-    editorState.gridByImages = false;
-    editorState.gridByPixels = true;
 }
 
-TEST(CanvasPaint, RefusesATargetThatIsNot32Bits) {
+TEST_F(CanvasPaint, RefusesATargetThatIsNot32Bits) {
     setEditSurface(8, 8, 4);
     gdi::BitmapPtr s = gdi::Bitmap::create(40, 40, 8);
     gdi::DC dc(s.get());
