@@ -228,6 +228,19 @@ TEST_F(HostTest, TopLevelWindowsHaveTitleAndIconAndCloseOnlyWhenTheProgramSays) 
     EXPECT_EQ(windowRect(top.hwnd()), (Rect{0, 0, 300, 200}));
 }
 
+TEST_F(HostTest, KitFocusIsQtFocusSoKeysReachTheFocusedWindow) {
+    QWidget* frame = clientOf(top.hwnd())->window();
+    frame->activateWindow();
+    settleQt();
+    setFocus(child.hwnd());
+    EXPECT_EQ(QApplication::focusWidget(), clientOf(child.hwnd()));
+    log.clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+    settleQt();
+    EXPECT_EQ(only(log, WM_KEYDOWN), (std::vector<std::string>{"child:" + std::to_string(VK_ESCAPE)}));
+}
+
 TEST_F(HostTest, CaptureGrabsTheMouseAndCursorsReachTheWidgets) {
     setCapture(child.hwnd());
     EXPECT_EQ(QWidget::mouseGrabber(), clientOf(child.hwnd()));
