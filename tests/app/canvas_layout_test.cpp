@@ -42,6 +42,21 @@ TEST(CanvasLayout, WideningTheFrameWidensOnlyTheSplitter) {
     EXPECT_EQ(kit::windowRect(h.state().previewWindow).right, pane.splitter().barPosition);
 }
 
+TEST(CanvasLayout, DraggingTheBarResizesThePanesAtTheRelease) {
+    Harness h;
+    EditorSplitter& sp = clientPane(h).splitter();
+    const int bar = sp.barPosition;
+    h.post(sp.hwnd(), kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(bar + 1, 100));
+    h.post(sp.hwnd(), kit::WM_MOUSEMOVE, kit::MK_LBUTTON, kit::makeLong(bar + 61, 100));
+    h.pump();
+    EXPECT_EQ(kit::windowRect(h.state().previewWindow).right, bar) << "panes wait for the release";
+    h.post(sp.hwnd(), kit::WM_LBUTTONUP, 0, kit::makeLong(bar + 61, 100));
+    h.pump();
+    EXPECT_EQ(sp.barPosition, bar + 60);
+    EXPECT_EQ(kit::windowRect(h.state().previewWindow).right, bar + 60);
+    EXPECT_EQ(kit::windowRect(h.canvasWindow()).left, bar + 60 + sp.barWidth);
+}
+
 TEST(CanvasLayout, PreviewClickCentresTheCanvasOnThePixelUnderThePointer) {
     Harness h;
     ASSERT_TRUE(editImage.recreate(400, 400, 4, false, false));
