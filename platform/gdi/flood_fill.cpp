@@ -12,26 +12,33 @@ static_assert(std::endian::native == std::endian::little, "8-bit scans read byte
 
 namespace {
 
-// Pixel tests of one row at any depth: the generic reference.
-struct AnyRows {
-    const Bitmap& bmp;
-    std::uint32_t old;
-    bool is(int y, int x) const { return bmp.getValue(x, y) == old; }
+// The plain scans of one row, pixel by pixel, over the pixel test of Rows.
+template <class Rows>
+struct RowScans {
+    bool at(int y, int x) const { return static_cast<const Rows*>(this)->is(y, x); }
     // First x in [x, end) whose pixel differs from old, or end.
     int runEnd(int y, int x, int end) const {
-        while (x < end && is(y, x)) ++x;
+        while (x < end && at(y, x)) ++x;
         return x;
     }
     // Smallest l >= begin such that every pixel of [l, x] is old (x + 1 when none).
     int runStart(int y, int x, int begin) const {
-        while (x >= begin && is(y, x)) --x;
+        while (x >= begin && at(y, x)) --x;
         return x + 1;
     }
     // First x in [x, end) whose pixel is old, or end.
     int nextOld(int y, int x, int end) const {
-        while (x < end && !is(y, x)) ++x;
+        while (x < end && !at(y, x)) ++x;
         return x;
     }
+};
+
+// Pixel tests of one row at any depth: the generic reference.
+struct AnyRows : RowScans<AnyRows> {
+    AnyRows(const Bitmap& b, std::uint32_t v) : bmp(b), old(v) {}
+    const Bitmap& bmp;
+    std::uint32_t old;
+    bool is(int y, int x) const { return bmp.getValue(x, y) == old; }
 };
 
 // 8-bit rows, eight pixels per comparison.
@@ -95,7 +102,7 @@ struct PackedRows : AnyRows {
     std::uint64_t low, high;  // below the top bit of every lane, and the top bits
 
     PackedRows(const Bitmap& b, std::uint32_t v)
-        : AnyRows{b, v}, bits(b.bitsPerPixel()), pattern(repeat(v, bits)),
+        : AnyRows(b, v), bits(b.bitsPerPixel()), pattern(repeat(v, bits)),
           low(repeat((1u << (bits - 1)) - 1, bits)), high(repeat(1u << (bits - 1), bits)) {}
     static std::uint64_t repeat(std::uint32_t lane, int bits) {
         std::uint64_t w = 0;
@@ -137,23 +144,13 @@ struct PackedRows : AnyRows {
 };
 
 // 32-bit rows: whole words, without the per-depth dispatch of getValue.
-struct WordRows : AnyRows {
+struct WordRows : RowScans<WordRows> {
+    const Bitmap& bmp;
+    std::uint32_t old;
     bool is(int y, int x) const {
         std::uint32_t v;
         std::memcpy(&v, bmp.row(y) + std::size_t(x) * 4, 4);
         return v == old;
-    }
-    int runEnd(int y, int x, int end) const {
-        while (x < end && is(y, x)) ++x;
-        return x;
-    }
-    int runStart(int y, int x, int begin) const {
-        while (x >= begin && is(y, x)) --x;
-        return x + 1;
-    }
-    int nextOld(int y, int x, int end) const {
-        while (x < end && !is(y, x)) ++x;
-        return x;
     }
 };
 
@@ -236,8 +233,8 @@ void fillAt(const Bitmap& bmp, std::uint32_t old, Point seed, const Rect& b, Fil
     switch (bmp.bitsPerPixel()) {
     case 1: case 4: return fillArea(PackedRows(bmp, old), seed, b, fill);
     case 8: return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, fill);
-    case 32: return fillArea(WordRows{bmp, old}, seed, b, fill);
-    default: return fillArea(AnyRows{bmp, old}, seed, b, fill);
+    case 32: return fillArea(WordRows{{}, bmp, old}, seed, b, fill);
+    default: return fillArea(AnyRows(bmp, old), seed, b, fill);
     }
 }
 
