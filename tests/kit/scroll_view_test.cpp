@@ -146,6 +146,28 @@ TEST_F(ScrollViewTest, GrowingTheWindowPullsThePositionBackIntoRange) {
     EXPECT_EQ(view.scrollY, 0);
 }
 
+TEST_F(ScrollViewTest, BarsComingAndGoingDuringSizingEndInAStateThatFits) {
+    // Like the canvas: every WM_SIZE recomputes the extent from the client
+    // size before the view's own handling, and bars appear in between.
+    view.onMessage(WM_SIZE, [&](WParam, LParam, bool& handled) -> LResult {
+        const Rect c = clientRect(view.hwnd());
+        view.setScrollSize(c.width() + 10, c.height() - 10);
+        handled = false;
+        return 0;
+    });
+    for (const Rect& r : {Rect{0, 0, 200, 150}, Rect{0, 0, 150, 220}, Rect{0, 0, 300, 300}}) {
+        moveWindow(view.hwnd(), r);
+        const Rect c = clientRect(view.hwnd());
+        EXPECT_EQ(view.clientW, c.width());
+        EXPECT_EQ(view.clientH, c.height());
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            const ScrollInfo s = scrollInfo(view.hwnd(), bar);
+            EXPECT_EQ(s.page, bar == SB_HORZ ? c.width() : c.height()) << bar;
+            EXPECT_EQ(scrollBarShown(view.hwnd(), bar), s.page < s.max + 1) << bar;
+        }
+    }
+}
+
 TEST_F(ScrollViewTest, ASubclassHandlerThatPassesOnStillGetsTheSizeHandling) {
     int seen = 0;
     view.onMessage(WM_SIZE, [&](WParam, LParam l, bool& handled) -> LResult {

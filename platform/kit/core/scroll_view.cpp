@@ -48,7 +48,11 @@ void ScrollView::scrollTo(int x, int y) {
     scrollWindow(hwnd(), dx, dy);
 }
 
-void ScrollView::onSize(int width, int height) {
+// Reads the client size itself: a WM_SIZE handled after a nested one (a bar
+// came or went meanwhile) carries a size that is no longer true.
+void ScrollView::onSize() {
+    const Rect client = clientRect(hwnd());
+    const int width = client.width(), height = client.height();
     clientW = width;
     clientH = height;
     const int x = std::min(scrollX, maxScrollX()), y = std::min(scrollY, maxScrollY());
@@ -98,7 +102,7 @@ void ScrollView::onWheel(int delta) {
 LResult ScrollView::defaultProc(std::uint32_t message, WParam wParam, LParam lParam) {
     switch (message) {
     case WM_SIZE:
-        onSize(loWord(lParam), hiWord(lParam));
+        onSize();
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:

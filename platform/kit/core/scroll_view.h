@@ -45,7 +45,7 @@ protected:
     LResult defaultProc(std::uint32_t message, WParam wParam, LParam lParam) override;
 
 private:
-    void onSize(int width, int height);
+    void onSize();
     void onScroll(int bar, WParam wParam);
     void onWheel(int delta);
 };
