@@ -83,6 +83,30 @@ TEST(CanvasView, ScrollExtentFollowsTheViewAndTheClient) {
     EXPECT_EQ(canvasView(h).scrollPosition(), (gdi::Point{0, 0}));
 }
 
+// Scrolling moves the window contents and paints only the uncovered strip:
+// the result must equal a full repaint at the new position.
+TEST(CanvasView, ScrolledContentsMatchAFullRepaint) {
+    Harness h;
+    newImage(h, 48, 48);
+    for (int i = 0; i < 48; ++i) h.state().editBitmap->setPixel(i, i, 0x0000FF);
+    setZoom(h, 3);
+    const kit::Hwnd c = h.canvasWindow();
+    h.post(c, kit::WM_HSCROLL, kit::makeLong(kit::SB_THUMBPOSITION, 37));
+    h.post(c, kit::WM_VSCROLL, kit::makeLong(kit::SB_LINEDOWN, 0));
+    h.pump();
+    const CanvasView& view = canvasView(h);
+    EXPECT_EQ(view.scrollPosition(), (gdi::Point{37, view.lineY}));
+    const gdi::BitmapPtr scrolled = h.surface(c)->clone();
+    kit::invalidateRect(c, std::nullopt, true);
+    h.pump();
+    const gdi::Bitmap& full = *h.surface(c);
+    int wrong = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) wrong += scrolled->getPixel(x, y) != full.getPixel(x, y);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(full.getPixel(6 + 10 * 10 + 5 - 37, 6 + 10 * 10 + 5 - view.lineY), 0x0000FFu);
+}
+
 TEST(CanvasView, CentreOnPixelScrollsOnlyWhenTheViewDoesNotFit) {
     Harness h;
     setZoom(h, 1);
