@@ -1,6 +1,7 @@
 #include "platform/kit/qt_host.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <climits>
 
@@ -71,10 +72,14 @@ void QtHost::focusChanged(Hwnd hwnd) {
     if (FrameWidget* f = frame(hwnd)) f->client()->setFocus(Qt::OtherFocusReason);
 }
 
+// The grab brings events from outside the program's widgets; inside them
+// the widgets send every mouse message to the capture themselves, which is
+// all there is on platforms that cannot grab (offscreen).
 void QtHost::captureChanged(Hwnd hwnd) {
-    if (FrameWidget* old = frame(capture_)) old->client()->releaseMouse();
+    static const bool canGrab = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (FrameWidget* old = frame(capture_); old && canGrab) old->client()->releaseMouse();
     capture_ = hwnd;
-    if (FrameWidget* f = frame(hwnd); f && f->isVisible()) f->client()->grabMouse();
+    if (FrameWidget* f = frame(hwnd); f && f->isVisible() && canGrab) f->client()->grabMouse();
 }
 
 void QtHost::pointerMoved(Hwnd hwnd, gdi::Point client) {

@@ -241,9 +241,8 @@ TEST_F(HostTest, KitFocusIsQtFocusSoKeysReachTheFocusedWindow) {
     EXPECT_EQ(only(log, WM_KEYDOWN), (std::vector<std::string>{"child:" + std::to_string(VK_ESCAPE)}));
 }
 
-TEST_F(HostTest, CaptureGrabsTheMouseAndCursorsReachTheWidgets) {
+TEST_F(HostTest, CaptureTakesEveryMouseMessageAndCursorsReachTheWidgets) {
     setCapture(child.hwnd());
-    EXPECT_EQ(QWidget::mouseGrabber(), clientOf(child.hwnd()));
     // Whatever widget Qt hands the event to, it is the capture's, in its coordinates.
     sendMouse(clientOf(top.hwnd()), QEvent::MouseMove, {250, 5}, Qt::NoButton, Qt::LeftButton);
     settleQt();
@@ -253,7 +252,6 @@ TEST_F(HostTest, CaptureGrabsTheMouseAndCursorsReachTheWidgets) {
     EXPECT_EQ(xOf(log[0].lParam), 250 - 22);
     EXPECT_EQ(yOf(log[0].lParam), 5 - 32);
     releaseCapture();
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     setCursor(IDC_SIZEWE);
     EXPECT_EQ(clientOf(child.hwnd())->cursor().shape(), Qt::SizeHorCursor);
     CursorShape shape;
