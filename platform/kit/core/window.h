@@ -153,10 +153,10 @@ const std::vector<StoredIcon>& windowIcon(Hwnd hwnd);
 //
 // Windows with WS_HSCROLL / WS_VSCROLL own a bar on that side. A bar is shown
 // only while its page is smaller than its range (max - min + 1) and the range
-// has more than one position; showing or
-// hiding it changes the client area (WM_SIZE follows). The position is kept
-// within min .. max - page + 1. User actions on a shown bar arrive as
-// WM_HSCROLL / WM_VSCROLL.
+// has more than one position; showing or hiding it changes the client area
+// (WM_SIZE follows at once). The position is kept within min .. max - page + 1.
+// User actions on a shown bar arrive as WM_HSCROLL / WM_VSCROLL; the thumb's
+// 16-bit position in the message is whole in trackPos.
 enum : int { SB_HORZ = 0, SB_VERT = 1 };
 struct ScrollInfo {
     int min = 0, max = 0, page = 0, pos = 0;
@@ -202,7 +202,8 @@ void endPaint(PaintContext& paint);
 gdi::DC getDC(Hwnd hwnd);
 void releaseDC(Hwnd hwnd, gdi::DC& dc);
 
-// The window's paint surface: 32 bits per pixel, the client area's size.
+// The window's paint surface: 32 bits per pixel, the client area's size;
+// null while the client area is empty (or too large to have one).
 const gdi::Bitmap* surface(Hwnd hwnd);
 
 // ---- Input ------------------------------------------------------------------
@@ -212,15 +213,20 @@ void releaseCapture();
 Hwnd getCapture();
 void setFocus(Hwnd hwnd);
 Hwnd getFocus();
-// The pointer in the window's client coordinates, and moving it there.
+// The pointer in the window's client coordinates (where the last mouse
+// message put it), and moving it there.
 Point cursorPos(Hwnd hwnd);
 void setCursorPos(Hwnd hwnd, Point p);
-// Keys held now (MK_SHIFT, MK_CONTROL, MK_LBUTTON, MK_RBUTTON).
+// Keys held (MK_SHIFT, MK_CONTROL, MK_LBUTTON, MK_RBUTTON) as of the message
+// being handled: mouse messages bring their flags, Shift and Control key
+// messages set and clear theirs.
 std::uint32_t keyState();
 
 // ---- Timers -----------------------------------------------------------------
 
-// WM_TIMER(id) every elapse milliseconds, made only when the queue is empty.
+// WM_TIMER(id) every elapse milliseconds (at least 1), made only when the
+// queue is empty; setting an id again restarts it. Destroying the window kills
+// its timers.
 bool setTimer(Hwnd hwnd, int id, int elapseMs);
 bool killTimer(Hwnd hwnd, int id);
 
