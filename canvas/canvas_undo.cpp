@@ -20,8 +20,21 @@ void CanvasView::redo() {
     EditorState& s = editorState;
     if (s.redoList.empty()) return;
     eraseFeedback();
-    // TODO: discard a selection without stamping it (the selection tools).
+    if (s.selectionActive) discardSelection();
     applyRecord(s.redoList.popLast(), s.redoList, &s.undoList);
+}
+
+// Every action that floats a selection empties the redo list, so a selection
+// met by Redo was never lifted: it goes without being stamped.
+void CanvasView::discardSelection() {
+    EditorState& s = editorState;
+    s.maskDC.selectBitmap(nullptr);
+    s.selectionMask.reset();
+    s.selectionMaskCopy.reset();
+    invalidateImageRect(s.selectionRect);
+    s.selectionRect = {};
+    s.selectionActive = false;
+    s.selectionFloating = false;
 }
 
 void CanvasView::applyRecord(UndoRecord r, UndoHistory& from, UndoHistory* inverse) {

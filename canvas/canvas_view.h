@@ -81,4 +81,6 @@ private:
     void applyPixel(const UndoRecord& record, UndoHistory* inverse);
     void applyRegion(UndoRecord& record, UndoHistory* inverse);
     void repaintDocumentRect(const gdi::Rect& documentRect);
+    // Drops the selection and its masks without stamping it.
+    void discardSelection();
 };

@@ -79,8 +79,17 @@ TEST(CanvasUndo, AGroupIsUndoneAndRedoneWhole) {
     EXPECT_EQ(s.undoList.count(), 0u);
     EXPECT_EQ(s.redoList.count(), 5u) << "the group's three records, its group and the single pixel";
 
+    // A selection marked since is dropped, not stamped.
+    s.selectionActive = true;
+    s.selectionRect = {0, 0, 8, 8};
+    s.selectionMask = gdi::Bitmap::createMonochrome(8, 8);
+    s.maskDC.selectBitmap(s.selectionMask.get());
     h.post(h.canvasWindow(), res::CMD_REDO);
     h.pump();
+    EXPECT_FALSE(s.selectionActive);
+    EXPECT_EQ(s.selectionMask, nullptr);
+    EXPECT_EQ(s.maskDC.bitmap(), nullptr);
+    EXPECT_EQ(s.selectionRect, (gdi::Rect{}));
     for (const gdi::Point p : {gdi::Point{1, 1}, {10, 10}, {19, 13}, {40, 40}}) {
         EXPECT_EQ(docPixel(p.x, p.y), INK) << p.x << "," << p.y;
         EXPECT_EQ(s.editBitmap->getPixel(p.x, p.y), INK) << p.x << "," << p.y;
