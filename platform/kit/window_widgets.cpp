@@ -283,7 +283,7 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) postMessage(hwnd_, WM_NCMOUSEMOVE);
     if (event->type() != QEvent::Wheel) return false;
     auto* wheel = static_cast<QWheelEvent*>(event);
-    const QPointF at = client_->mapFrom(bar, wheel->position());
+    const QPointF at = client_->mapFromGlobal(bar->mapToGlobal(wheel->position()));  // siblings
     const std::uint32_t flags = mouseFlags(wheel->buttons(), wheel->modifiers());
     postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), wheel->angleDelta().y()), clientPoint(at));
     return true;

@@ -182,14 +182,18 @@ TEST_F(HostTest, QtWidgetsPlacedInAKitWindowLiveBesideItsChildren) {
     delete label;
 }
 
+QScrollBar* verticalBar(Hwnd hwnd) {
+    for (QScrollBar* b : hostWidget(hwnd)->parentWidget()->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical) return b;
+    return nullptr;
+}
+
 TEST_F(HostTest, ScrollBarsFollowTheKitAndReportUserActions) {
     Recorder view(log, "view");
     view.make(top.hwnd(), {0, 0, 120, 120}, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL);
     settleQt();
-    auto* frame = static_cast<qt::FrameWidget*>(clientOf(view.hwnd())->parentWidget());
-    auto bars = frame->findChildren<QScrollBar*>();
-    ASSERT_EQ(bars.size(), 2);
-    QScrollBar* vertical = bars[0]->orientation() == Qt::Vertical ? bars[0] : bars[1];
+    ASSERT_EQ(clientOf(view.hwnd())->parentWidget()->findChildren<QScrollBar*>().size(), 2);
+    QScrollBar* vertical = verticalBar(view.hwnd());
     EXPECT_FALSE(vertical->isVisible());
     setScrollInfo(view.hwnd(), SB_VERT, 0, 399, 120, 30);
     EXPECT_TRUE(vertical->isVisible());
@@ -206,6 +210,34 @@ TEST_F(HostTest, ScrollBarsFollowTheKitAndReportUserActions) {
     EXPECT_EQ(vertical->value(), 30);  // only the program moves it
     setScrollInfo(view.hwnd(), SB_VERT, 0, 399, 400, 0);
     EXPECT_FALSE(vertical->isVisible());
+}
+
+TEST_F(HostTest, TheThumbReportsWhereItIsDraggedAndTheWheelOverABarScrollsTheWindow) {
+    Recorder view(log, "view");
+    view.make(top.hwnd(), {0, 0, 120, 120}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+    setScrollInfo(view.hwnd(), SB_VERT, 0, 99999, 100, 0);
+    settleQt();
+    QScrollBar* bar = verticalBar(view.hwnd());
+    ASSERT_TRUE(bar->isVisible());
+    log.clear();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(70000);
+    bar->setSliderDown(false);
+    QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+    settleQt();
+    std::erase_if(log, [](const Entry& e) { return e.window != "view"; });
+    const std::vector<std::pair<std::uint32_t, WParam>> expected = {
+        {WM_VSCROLL, makeLong(SB_THUMBTRACK, 70000)}, {WM_VSCROLL, makeLong(SB_THUMBPOSITION, 70000)},
+        {WM_VSCROLL, makeLong(SB_ENDSCROLL, 0)}, {WM_MOUSEWHEEL, makeLong(0, 120)}};
+    ASSERT_EQ(log.size(), expected.size());
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(log[i].message, expected[i].first) << i;
+        EXPECT_EQ(log[i].wParam, expected[i].second) << i;
+    }
+    EXPECT_EQ(scrollInfo(view.hwnd(), SB_VERT).trackPos, 70000);
+    EXPECT_EQ(yOf(log[3].lParam), 5);  // in the view's client coordinates
 }
 
 TEST_F(HostTest, TopLevelWindowsHaveTitleAndIconAndCloseOnlyWhenTheProgramSays) {
