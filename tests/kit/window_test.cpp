@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/kit/core/cursor.h"
 #include "tests/kit/recorder.h"
 
@@ -256,6 +258,7 @@ TEST_F(WindowTest, ScrollingMovesPixelsAndAsksForTheUncoveredStripWithErase) {
         {-4, 0, {1, 3}, {6, 0, 10, 8}},
         {0, 2, {1, 5}, {0, 0, 10, 2}},
         {1, -1, {2, 4}, {0, 0, 10, 8}},  // both strips, as one box
+        {std::numeric_limits<int>::min(), 0, {2, 4}, {0, 0, 10, 8}},  // all of it, nothing moves
     };
     for (const Case& c : cases) {
         validateRect(h);

@@ -139,7 +139,7 @@ void scrollWindow(Hwnd hwnd, int dx, int dy) {
     if (!r || (dx == 0 && dy == 0)) return;
     const Rect client = detail::clientRectOf(*r);
     const int w = client.width(), h = client.height();
-    if (!r->surface || std::abs(dx) >= w || std::abs(dy) >= h) {
+    if (!r->surface || dx <= -w || dx >= w || dy <= -h || dy >= h) {
         invalidateRect(hwnd, std::nullopt, true);
         return;
     }

@@ -91,10 +91,12 @@ void ScrollView::onWheel(int delta) {
     wheelDelta -= notches * WHEEL_DELTA;
     const bool vertical = scrollBarShown(hwnd(), SB_VERT);
     const int step = vertical ? lineY : lineX;
+    const int by = notches > 0 ? -step : step;  // away from the user scrolls up
     for (int i = 0; i < std::abs(notches) * wheelLines; ++i) {
-        const int by = notches > 0 ? -step : step;  // away from the user scrolls up
+        const int before = vertical ? scrollY : scrollX;
         if (vertical) scrollTo(scrollX, scrollY + by);
         else scrollTo(scrollX + by, scrollY);
+        if ((vertical ? scrollY : scrollX) == before) break;  // at the end already
         updateWindow(hwnd());
     }
 }
