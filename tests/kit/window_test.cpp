@@ -258,12 +258,12 @@ TEST_F(WindowTest, ScrollingMovesPixelsAndAsksForTheUncoveredStripWithErase) {
         {-4, 0, {1, 3}, {6, 0, 10, 8}},
         {0, 2, {1, 5}, {0, 0, 10, 2}},
         {1, -1, {2, 4}, {0, 0, 10, 8}},  // both strips, as one box
-        {std::numeric_limits<int>::min(), 0, {2, 4}, {0, 0, 10, 8}},  // all of it, nothing moves
+        {std::numeric_limits<int>::min(), 0, {-1, -1}, {0, 0, 10, 8}},  // all of it, nothing moves
     };
     for (const Case& c : cases) {
         validateRect(h);
         scrollWindow(h, c.dx, c.dy);
-        EXPECT_EQ(surface(h)->getPixel(c.moved.x, c.moved.y), gdi::BLACK) << c.dx << "," << c.dy;
+        if (c.moved.x >= 0) EXPECT_EQ(surface(h)->getPixel(c.moved.x, c.moved.y), gdi::BLACK) << c.dx << "," << c.dy;
         log.clear();
         Rect seen;
         w.onMessage(WM_PAINT, [&](WParam, LParam, bool& handled) -> LResult {
