@@ -263,7 +263,9 @@ TEST_F(WindowTest, ScrollingMovesPixelsAndAsksForTheUncoveredStripWithErase) {
     for (const Case& c : cases) {
         validateRect(h);
         scrollWindow(h, c.dx, c.dy);
-        if (c.moved.x >= 0) EXPECT_EQ(surface(h)->getPixel(c.moved.x, c.moved.y), gdi::BLACK) << c.dx << "," << c.dy;
+        if (c.moved.x >= 0) {
+            EXPECT_EQ(surface(h)->getPixel(c.moved.x, c.moved.y), gdi::BLACK) << c.dx << "," << c.dy;
+        }
         log.clear();
         Rect seen;
         w.onMessage(WM_PAINT, [&](WParam, LParam, bool& handled) -> LResult {
