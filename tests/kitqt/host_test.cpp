@@ -258,6 +258,13 @@ TEST_F(HostTest, TopLevelWindowsHaveTitleAndIconAndCloseOnlyWhenTheProgramSays) 
     EXPECT_EQ(frame->pos(), QPoint(0, 0));  // the outer corner
     EXPECT_EQ(frame->size(), QSize(300, 200));
     EXPECT_EQ(windowRect(top.hwnd()), (Rect{0, 0, 300, 200}));
+    log.clear();
+    frame->resize(350, 220);  // as the user drags the border
+    settleQt();
+    EXPECT_EQ(windowRect(top.hwnd()), (Rect{0, 0, 350, 220}));
+    const auto size = std::find_if(log.begin(), log.end(), [](const Entry& e) { return e.message == WM_SIZE; });
+    ASSERT_NE(size, log.end());
+    EXPECT_EQ(size->lParam, makeLong(350, 220));
 }
 
 TEST_F(HostTest, KitFocusIsQtFocusSoKeysReachTheFocusedWindow) {
