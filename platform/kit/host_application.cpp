@@ -11,6 +11,7 @@ namespace kit {
 
 HostApplication::HostApplication(int& argc, char** argv) {
     if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // the program ends with its quit message
     fonts_ = std::make_unique<qt::QtFontFactory>();
     gdi::setFontFactory(fonts_.get());
     setWheelScrollLines(QApplication::wheelScrollLines());
