@@ -30,6 +30,7 @@ FrameWidget* QtHost::frame(Hwnd hwnd) const {
 
 void QtHost::windowCreated(Hwnd hwnd) {
     FrameWidget* parent = frame(parentOf(hwnd));
+    if (parentOf(hwnd) && !parent) return;  // made before the host: it has nowhere to show
     auto* f = new FrameWidget(hwnd, parent ? parent->client() : nullptr);
     frames_[hwnd] = f;
     f->client()->setCursor(toQCursor(currentCursor()));
