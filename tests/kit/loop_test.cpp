@@ -137,7 +137,7 @@ TEST_F(LoopTest, IdleRunsOncePerBurstAndNotAfterMovesPaintsOrSystemTicks) {
     }
 }
 
-TEST_F(LoopTest, IdleHandlersStopAtTheFirstThatWantsNoMore) {
+TEST_F(LoopTest, EveryIdleHandlerIsCalledAndOneWantingNoMoreEndsIdleTime) {
     struct Eager : IdleHandler {
         int calls = 0;
         bool onIdle() override { return ++calls, true; }
@@ -151,7 +151,13 @@ TEST_F(LoopTest, IdleHandlersStopAtTheFirstThatWantsNoMore) {
     pumpMessages();
     EXPECT_EQ(eager.calls, 1);
     EXPECT_EQ(stopper.calls, 1);
-    EXPECT_EQ(after.calls, 0);
+    EXPECT_EQ(after.calls, 1);
+    EXPECT_FALSE(loop.idlePending());
+    loop.removeIdleHandler(&stopper);
+    postMessage(top.hwnd(), WM_USER);
+    pumpMessages();  // all eager now: idle stays pending, but one call per pass
+    EXPECT_EQ(eager.calls, 2);
+    EXPECT_TRUE(loop.idlePending());
 }
 
 TEST_F(LoopTest, TimersFireByIdWhenDueAndStopWhenKilled) {

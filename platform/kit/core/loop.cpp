@@ -42,13 +42,9 @@ void MessageLoop::dispatchMessage(Msg& msg) {
 void MessageLoop::runIdle() {
     if (!idlePending_) return;
     const std::vector<IdleHandler*> handlers = idleHandlers_;
-    for (IdleHandler* h : handlers) {
-        if (!h->onIdle()) {
-            idlePending_ = false;
-            return;
-        }
-    }
-    idlePending_ = !handlers.empty();
+    bool more = !handlers.empty();
+    for (IdleHandler* h : handlers) more = h->onIdle() && more;
+    idlePending_ = more;
 }
 
 void setMessageLoop(MessageLoop* loop) { registeredLoop = loop; }

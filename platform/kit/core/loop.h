@@ -3,8 +3,9 @@
 // messages are taken and dispatched.
 //
 // One pass of the loop:
-//   1. While idle processing is pending and nothing is queued, call the idle
-//      handlers in the order added; stop at the first that returns false.
+//   1. While idle processing is pending and nothing is queued, call every idle
+//      handler in the order added; idle processing stops when one of them
+//      returns false.
 //   2. Take the next message: posted messages first, then the quit message,
 //      then a WM_PAINT for a window whose update region is not empty, then a
 //      WM_TIMER of a due timer.
@@ -34,7 +35,8 @@ public:
 class IdleHandler {
 public:
     virtual ~IdleHandler() = default;
-    // True asks for more idle calls before the next message.
+    // True asks for more idle calls before the next message (given only
+    // when every handler asks).
     virtual bool onIdle() = 0;
 };
 
