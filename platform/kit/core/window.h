@@ -59,7 +59,10 @@ struct CreateParams {
 class Window {
 public:
     Window();
-    virtual ~Window();  // destroys the window if it still exists
+    // Destroys the window if it still exists, without running any handler
+    // (a subclass's parts are gone by then): a subclass whose WM_DESTROY
+    // handler must run calls destroy() in its own destructor.
+    virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
