@@ -47,7 +47,10 @@ void drawRing(QPainter& p, QRect& rect, QColor topLeft, QColor bottomRight) {
 
 }  // namespace
 
+// A held key repeats its key-down only: the releases Qt reports between
+// repeats are not the user's.
 void postKey(Hwnd hwnd, QKeyEvent* event, bool down) {
+    if (!down && event->isAutoRepeat()) return;
     const int vk = virtualKey(event->key());
     const char32_t typed = down ? typedCharacter(*event) : 0;
     if (vk == 0 && typed == 0) return;

@@ -124,6 +124,8 @@ TEST_F(HostTest, WheelAndKeysBecomeMessagesInArrivalOrder) {
     QCoreApplication::sendEvent(w, &press);
     QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, "");
     QCoreApplication::sendEvent(w, &ctrlX);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(w, &repeated);  // between repeats: not a release
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
     settleQt();
