@@ -77,13 +77,23 @@ void packRow(const std::uint8_t* in, int bits, int w, std::uint8_t* row) {
     }
 }
 
-// The common depth change, 8 bits to 4, without the index buffer. The table
-// is taken by value: a local copy lets the compiler keep it apart from the
-// bytes being written.
-void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256> lut, int w,
-                    std::uint8_t* d) {
+// The common depth change, 8 bits to 4, without the index buffer: a table
+// over pairs of source bytes gives each output byte with one lookup.
+using PairTable = std::vector<std::uint8_t>;
+
+PairTable pairTable(const std::array<std::uint8_t, 256>& lut) {
+    PairTable pairs(65536);
+    for (int second = 0; second < 256; ++second)
+        for (int first = 0; first < 256; ++first)
+            pairs[std::size_t(first | second << 8)] = std::uint8_t(lut[first] << 4 | lut[second]);
+    return pairs;
+}
+
+void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256>& lut,
+                    const PairTable& pairs, int w, std::uint8_t* d) {
     int x = 0;
-    for (; x + 1 < w; x += 2) d[x >> 1] = std::uint8_t(lut[s[x]] << 4 | lut[s[x + 1]]);
+    for (; x + 1 < w; x += 2)
+        d[x >> 1] = pairs[std::size_t(s[x]) | std::size_t(s[x + 1]) << 8];
     if (x < w) d[x >> 1] = std::uint8_t((d[x >> 1] & 0x0F) | lut[s[x]] << 4);
 }
 
@@ -91,7 +101,8 @@ void convertIndexed(const Bitmap& src, Bitmap& dst, int w, int h) {
     const auto lut = indexMap(src, dst);
     const int sb = src.bitsPerPixel(), db = dst.bitsPerPixel();
     if (sb == 8 && db == 4) {
-        for (int y = 0; y < h; ++y) convertRow8To4(src.row(y), lut, w, dst.row(y));
+        const PairTable pairs = pairTable(lut);
+        for (int y = 0; y < h; ++y) convertRow8To4(src.row(y), lut, pairs, w, dst.row(y));
         return;
     }
     std::vector<std::uint8_t> line(static_cast<std::size_t>(w));
