@@ -166,7 +166,7 @@ void copyBlockRows(gdi::Bitmap& target, const gdi::Bitmap& src, const Block& b, 
     }
 }
 
-// Steps 2 to 7 of the paint: the visible image pixels of the canvas rectangle
+// The image part of the paint: the visible image pixels of the canvas rectangle
 // `area` into the target, at device offset `origin` (canvas to target pixels),
 // inside the device rectangle `clip`.
 void paintImageBlock(gdi::Bitmap& target, gdi::Point origin, const gdi::Rect& clip,

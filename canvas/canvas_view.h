@@ -72,7 +72,8 @@ private:
 
     // eraseFeedback for the tools whose feedback a resize or erase disturbs.
     void eraseFeedbackOfDragTools();
-    // Extent, scroll bars, steps and a full repaint (recalcScrollSizes' steps 3 to 6).
+    // Extent, scroll bars, steps and a full repaint: recalcScrollSizes without
+    // first removing feedback and stopping the spray timer.
     void resetScrollSizes();
     void cancelStroke();
     // Applies one record and, when inverse is given, records its inverse
