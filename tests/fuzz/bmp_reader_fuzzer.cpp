@@ -1,0 +1,35 @@
+// Feeds arbitrary bytes to the BMP reader. Whatever it accepts must survive
+// a round trip: encoded by the writer and read again, the image keeps its
+// size, depth, colour table, masks and every stored pixel value.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "image/bmp_file.h"
+
+namespace {
+
+// Above this the round trip is skipped: it would hold three copies of a
+// picture the reader may make up to 1 GiB large from a short RLE stream.
+constexpr std::size_t ROUND_TRIP_BYTES = std::size_t(64) << 20;
+
+bool sameImage(const gdi::Bitmap& a, const gdi::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.bitsPerPixel() != b.bitsPerPixel() ||
+        a.colorTable() != b.colorTable() || a.masks() != b.masks())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getValue(x, y) != b.getValue(x, y)) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const gdi::BitmapPtr image = decodeBmp({data, size});
+    if (!image || image->imageBytes() > ROUND_TRIP_BYTES) return 0;
+    const std::vector<std::uint8_t> file = encodeBmp(*image);
+    const gdi::BitmapPtr again = decodeBmp(file);
+    if (!again || !sameImage(*image, *again)) std::abort();
+    return 0;
+}
