@@ -98,6 +98,39 @@ TEST(Splitter, DraggingShowsAnInvertedOutlineAndMovesThePanesAtTheRelease) {
     EXPECT_EQ(surface(f.splitter.hwnd())->getPixel(101, 5), COLOR_BTNFACE);
 }
 
+// However far the pointer goes, the bar stops at the ends; the position just
+// left of the edge is no request for the middle.
+TEST(Splitter, DraggingPastEitherEdgeStopsTheBarThere) {
+    struct Case {
+        int releaseX, bar;
+    };
+    const Case cases[] = {{1, 4}, {0, 4}, {-2000, 4}, {504, 496}, {5000, 496}};
+    for (const Case& c : cases) {
+        Fixture f(150);
+        f.mouse(WM_LBUTTONDOWN, 152);  // grabbed 2 pixels into the bar
+        f.mouse(WM_MOUSEMOVE, c.releaseX);
+        f.mouse(WM_LBUTTONUP, c.releaseX);
+        EXPECT_EQ(f.splitter.barPosition, c.bar) << c.releaseX;
+        EXPECT_EQ(windowRect(f.left.hwnd()).right, c.bar) << c.releaseX;
+        EXPECT_EQ(windowRect(f.right.hwnd()).left, c.bar + 4) << c.releaseX;
+    }
+}
+
+// A splitter narrower than the bar and two minimum panes still lays its
+// panes out inside itself, at every width down to 1.
+TEST(Splitter, ASplitterNarrowerThanItsBarKeepsThePanesInside) {
+    Fixture f(150);
+    for (int width = 12; width >= 1; --width) {
+        moveWindow(f.splitter.hwnd(), {0, 0, width, 300});
+        EXPECT_GE(f.splitter.barPosition, 0) << width;
+        EXPECT_LE(windowRect(f.left.hwnd()).right, width) << width;
+        const Rect right = windowRect(f.right.hwnd());
+        EXPECT_TRUE(right.isEmpty() || right.right == width) << width;
+    }
+    moveWindow(f.splitter.hwnd(), {0, 0, 504, 300});
+    EXPECT_EQ(windowRect(f.right.hwnd()).right, 504);
+}
+
 TEST(Splitter, LosingTheCaptureTakesTheOutlineAwayAndLeavesTheBar) {
     Fixture f(150);
     f.mouse(WM_LBUTTONDOWN, 151);

@@ -44,7 +44,9 @@ int Splitter::clampPosition(int position) const {
     if (position == -1) position = (width - barWidth - barEdge) / 2;
     if (position < minimumPane + barEdge) position = minimumPane;
     const int last = width - barWidth - minimumPane - barEdge;
-    return std::min(position, last);
+    // Never below 0: a splitter too narrow for its bar would otherwise get
+    // -1, which means the middle and leaves the panes unplaced.
+    return std::max(0, std::min(position, last));
 }
 
 bool Splitter::moveBar(int position, bool layout) {
@@ -115,7 +117,8 @@ void Splitter::onButtonDown(Point p) {
 void Splitter::onMouseMove(Point p) {
     if (dragging_ || barRect().contains(p)) setCursor(IDC_SIZEWE);
     if (!dragging_) return;
-    const int position = clampPosition(p.x - dragOffset);
+    // Past the left edge is the left end, not -1 (the middle).
+    const int position = clampPosition(std::max(0, p.x - dragOffset));
     if (fullDrag) {
         if (setSplitterPosition(position)) updateWindow(hwnd());
         return;
