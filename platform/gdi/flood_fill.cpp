@@ -1,7 +1,13 @@
 #include "platform/gdi/flood_fill.h"
 
+#include <array>
 #include <bit>
+#include <bitset>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gdi/rows.h"
@@ -238,29 +244,154 @@ void fillAt(const Bitmap& bmp, std::uint32_t old, Point seed, const Rect& b, Fil
     }
 }
 
+struct Run {
+    int y, x0, x1;
+};
+
+// The table entries that show the seed's colour, when there is more than
+// one: a fill takes every pixel of that colour, whichever entry it uses.
+std::optional<std::bitset<256>> sameColourEntries(const Bitmap& bmp, std::uint32_t old) {
+    if (bmp.bitsPerPixel() > 8) return std::nullopt;
+    const ColorRef c = bmp.decode(old);
+    std::bitset<256> match;
+    for (std::size_t i = 0; i < bmp.colorTable().size(); ++i)
+        match[i] = toColorRef(bmp.colorTable()[i]) == c;
+    if (match.count() < 2) return std::nullopt;
+    return match;
+}
+
+// The area over every entry in match, for the fills that must see it before
+// writing. A mask of the pixels taken stands in for a changed value. Null
+// when the mask cannot be had.
+std::unique_ptr<std::vector<Run>> matchingRuns(const Bitmap& bmp, Point seed, const Rect& b,
+                                               const std::bitset<256>& match) {
+    const std::size_t w = std::size_t(b.width());
+    std::unique_ptr<std::uint8_t[]> taken(new (std::nothrow) std::uint8_t[w * std::size_t(b.height())]());
+    std::unique_ptr<std::vector<Run>> runs(new (std::nothrow) std::vector<Run>);
+    if (!taken || !runs) return nullptr;
+    const auto open = [&](int x, int y) {
+        return !taken[std::size_t(y - b.top) * w + std::size_t(x - b.left)] && match[bmp.getValue(x, y)];
+    };
+    std::vector<Point> stack{seed};
+    while (!stack.empty()) {
+        const Point p = stack.back();
+        stack.pop_back();
+        if (!open(p.x, p.y)) continue;
+        int l = p.x, r = p.x + 1;
+        while (l > b.left && open(l - 1, p.y)) --l;
+        while (r < b.right && open(r, p.y)) ++r;
+        std::memset(&taken[std::size_t(p.y - b.top) * w + std::size_t(l - b.left)], 1, std::size_t(r - l));
+        runs->push_back({p.y, l, r});
+        for (const int y : {p.y - 1, p.y + 1}) {
+            if (y < b.top || y >= b.bottom) continue;
+            for (int x = l; x < r; ++x)
+                if (open(x, y) && (x == l || !open(x - 1, y))) stack.push_back({x, y});
+        }
+    }
+    return runs;
+}
+
+// Rows whose table shows the seed's colour under several entries: every
+// such entry belongs to the area. Runs of the seed's own value still go at
+// the packed speed; only the pixels that differ from it are looked up.
+template <class Fast>
+struct SetRows : RowScans<SetRows<Fast>> {
+    Fast fast;
+    std::array<bool, 256> match;
+    const Bitmap& bmp;
+    SetRows(Fast f, const std::bitset<256>& m, const Bitmap& b) : fast(f), match{}, bmp(b) {
+        for (std::size_t i = 0; i < 256; ++i) match[i] = m[i];
+    }
+    std::uint32_t value(int y, int x) const {
+        if constexpr (std::is_same_v<Fast, ByteRows>) return bmp.row(y)[x];
+        else return bmp.getValue(x, y);
+    }
+    bool is(int y, int x) const { return match[value(y, x)]; }
+    int runEnd(int y, int x, int end) const {
+        x = fast.runEnd(y, x, end);
+        while (x < end && is(y, x)) x = fast.runEnd(y, x + 1, end);
+        return x;
+    }
+    int runStart(int y, int x, int begin) const {
+        int l = fast.runStart(y, x, begin);
+        while (l > begin && is(y, l - 1)) l = fast.runStart(y, l - 2, begin);
+        return l;
+    }
+    // Walls are mostly of one value: eight bytes of one value outside the
+    // area are passed over at once.
+    int nextOld(int y, int x, int end) const {
+        while (x < end) {
+            if (x + 8 <= end && eightOutside(y, x)) {
+                x += 8;
+            } else {
+                if (is(y, x)) return x;
+                ++x;
+            }
+        }
+        return x;
+    }
+    bool eightOutside(int y, int x) const {
+        if constexpr (std::is_same_v<Fast, ByteRows>) {
+            std::uint64_t w;
+            std::memcpy(&w, bmp.row(y) + x, 8);
+            return w == ByteRows::ONES * (w & 0xFF) && !match[w & 0xFF];
+        } else {
+            return false;
+        }
+    }
+    bool sameRun(int y, int l, int r, const Rect& b) const {
+        if ((l > b.left && is(y, l - 1)) || (r < b.right && is(y, r))) return false;
+        return runEnd(y, l, r) == r;
+    }
+};
+
+// The fill over every table entry in match.
+template <class Fill>
+void fillMatching(const Bitmap& bmp, std::uint32_t old, const std::bitset<256>& match, Point seed,
+                  const Rect& b, Fill&& fill) {
+    switch (bmp.bitsPerPixel()) {
+    case 1: case 4:
+        return fillArea(SetRows<PackedRows>(PackedRows(bmp, old), match, bmp), seed, b, fill);
+    case 8:
+        return fillArea(SetRows<ByteRows>(ByteRows{bmp, std::uint8_t(old)}, match, bmp), seed, b, fill);
+    default: return fillArea(SetRows<AnyRows>(AnyRows(bmp, old), match, bmp), seed, b, fill);
+    }
+}
+
 }  // namespace
 
 void floodFillValue(Bitmap& bmp, Point seed, const Rect& bounds, std::uint32_t value) {
     const Rect b = fillBounds(bmp, bounds);
     if (!b.contains(seed)) return;
     const std::uint32_t old = bmp.getValue(seed.x, seed.y);
-    if (old == value) return;
+    const auto match = sameColourEntries(bmp, old);
+    // Nothing to do when the area already shows the fill colour.
+    if (match ? (*match)[value] : old == value) return;
     if (bmp.bitsPerPixel() == 8) {
         // Runs of one pixel are the common case in narrow areas: store bytes
         // straight away.
-        return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, [&](int y, int x0, int x1) {
+        const auto store = [&](int y, int x0, int x1) {
             std::memset(bmp.row(y) + x0, int(value), std::size_t(x1 - x0));
-        });
+        };
+        if (match) return fillMatching(bmp, old, *match, seed, b, store);
+        return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, store);
     }
-    fillAt(bmp, old, seed, b, [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); });
+    const auto store = [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); };
+    if (match) return fillMatching(bmp, old, *match, seed, b, store);
+    fillAt(bmp, old, seed, b, store);
 }
 
 void floodFillSpans(Bitmap& bmp, Point seed, const Rect& bounds, const SpanFn& visit) {
     const Rect b = fillBounds(bmp, bounds);
     if (!b.contains(seed)) return;
     const std::uint32_t old = bmp.getValue(seed.x, seed.y);
+    if (const auto match = sameColourEntries(bmp, old)) {
+        if (const auto runs = matchingRuns(bmp, seed, b, *match)) {
+            for (const Run& r : *runs) visit(r.y, r.x0, r.x1);
+            return;
+        }
+    }
     // Mark the area with another value to find it, then put the old value back.
-    struct Run { int y, x0, x1; };
     std::vector<Run> runs;
     const std::uint32_t mark = old ^ 1;
     fillAt(bmp, old, seed, b, [&](int y, int x0, int x1) {

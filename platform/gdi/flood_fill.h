@@ -1,8 +1,9 @@
 #pragma once
 // Surface flood fill: the area 4-connected to a seed through pixels of
-// exactly the seed's stored value. Runs of a row are found with packed scans
-// and the rows still to visit wait on an explicit stack of runs, so any image
-// size fills without recursion.
+// exactly the seed's colour (for a table that holds the colour once, exactly
+// the seed's stored value). Runs of a row are found with packed scans and the
+// rows still to visit wait on an explicit stack of runs, so any image size
+// fills without recursion.
 
 #include <cstdint>
 

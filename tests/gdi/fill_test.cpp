@@ -49,6 +49,30 @@ TEST(FloodFill, FourConnectedThroughTheExactSeedColour) {
               (std::vector<std::string>{"###.", "##..", "#..."}));
 }
 
+TEST(FloodFill, ATableThatRepeatsTheSeedColourFillsEveryEntryOfIt) {
+    // Entries 15 and 27 are both white, as in the 256-colour default table.
+    std::vector<RgbQuad> table(256, toQuad(BLACK));
+    table[3] = toQuad(RED);
+    table[15] = table[27] = toQuad(WHITE);
+    for (const bool patterned : {false, true}) {
+        auto bmp = Bitmap::create(4, 2, 8, table);
+        const std::uint8_t rows[2][4] = {{15, 27, 0, 27}, {27, 15, 0, 15}};
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) bmp->setValue(x, y, rows[y][x]);
+        DC dc(bmp.get());
+        dc.textColor = RED;
+        dc.brush = patterned ? Brush::patterned({}) : Brush::solid(RED);
+        dc.floodFill(0, 0);
+        EXPECT_EQ(art(*bmp, {{RED, 'o'}, {BLACK, '#'}, {WHITE, '.'}}),
+                  (std::vector<std::string>{"oo#.", "oo#."}))
+            << (patterned ? "pattern" : "solid");
+        // Filling white over white changes nothing, whichever entry the seed holds.
+        dc.brush = Brush::solid(WHITE);
+        dc.floodFill(3, 0);
+        EXPECT_EQ(bmp->getValue(3, 0), 27u);
+    }
+}
+
 TEST(FloodFill, SeedOutsideOrSameColourChangesNothing) {
     auto bmp = fromArt({"...", "..."});
     DC dc(bmp.get());
@@ -118,6 +142,36 @@ TEST(FloodFill, PackedScansAgreeWithThePixelByPixelScan) {
     const std::vector<bool> reference = filledAt(16);
     EXPECT_GT(std::count(reference.begin(), reference.end(), true), 1000);
     for (int bits : {1, 4, 8, 24, 32}) EXPECT_EQ(filledAt(bits), reference) << bits << " bits";
+}
+
+TEST(FloodFill, RepeatedColourScansAgreeWithTheMaskedReference) {
+    // A random maze of two white entries and black walls: the packed scans
+    // over the set of white entries must take the same pixels as the plain
+    // fill that keeps a mask (the one pattern fills use).
+    std::vector<RgbQuad> table(256, toQuad(BLACK));
+    table[5] = table[9] = toQuad(WHITE);
+    std::mt19937 rng(5);
+    const int w = 203, h = 61;
+    for (int bits : {4, 8}) {
+        auto bmp = Bitmap::create(w, h, bits, table);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned r = rng() % (y % 2 ? 4 : 64);
+                bmp->setValue(x, y, r == 0 ? 0 : (r % 2 ? 5 : 9));
+            }
+        bmp->setValue(100, 30, 5);
+        std::vector<std::string> masked(std::size_t(h), std::string(std::size_t(w), '.'));
+        floodFillSpans(*bmp, {100, 30}, {0, 0, w, h}, [&](int y, int x0, int x1) {
+            for (int x = x0; x < x1; ++x) masked[std::size_t(y)][std::size_t(x)] = 'o';
+        });
+        floodFillValue(*bmp, {100, 30}, {0, 0, w, h}, 3);
+        std::vector<std::string> filled(std::size_t(h), std::string(std::size_t(w), '.'));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (bmp->getValue(x, y) == 3) filled[std::size_t(y)][std::size_t(x)] = 'o';
+        EXPECT_EQ(filled, masked) << bits << " bits";
+        EXPECT_GT(std::count(filled[30].begin(), filled[30].end(), 'o'), 20) << bits << " bits";
+    }
 }
 
 TEST(FloodFill, HugeSerpentineAreaNeedsNoRecursion) {
