@@ -1,6 +1,7 @@
 #include "platform/gdi/bitmap.h"
 
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -68,8 +69,8 @@ BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const 
     if (bytes > MAX_BITMAP_BYTES) return nullptr;
     BitmapPtr bmp(new (std::nothrow) Bitmap);
     if (!bmp) return nullptr;
-    bmp->data_.reset(zero ? new (std::nothrow) std::uint8_t[std::size_t(bytes)]()
-                          : new (std::nothrow) std::uint8_t[std::size_t(bytes)]);
+    const auto size = std::size_t(bytes);
+    bmp->data_.reset(static_cast<std::uint8_t*>(zero ? std::calloc(size, 1) : std::malloc(size)));
     if (!bmp->data_) return nullptr;
     bmp->width_ = width;
     bmp->height_ = height;
@@ -79,6 +80,8 @@ BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const 
     bmp->setColorTable(table);
     return bmp;
 }
+
+void Bitmap::FreeBytes::operator()(std::uint8_t* p) const { std::free(p); }
 
 BitmapPtr Bitmap::create(int width, int height, int bitsPerPixel,
                          std::span<const RgbQuad> table) {

@@ -88,7 +88,12 @@ private:
                           std::span<const RgbQuad> table, bool zero);
 
     int width_ = 0, height_ = 0, bits_ = 0, rowBytes_ = 0;
-    std::unique_ptr<std::uint8_t[]> data_;
+    // From calloc or malloc: a large zeroed buffer then comes as fresh pages
+    // that cost nothing until they are written.
+    struct FreeBytes {
+        void operator()(std::uint8_t* p) const;
+    };
+    std::unique_ptr<std::uint8_t[], FreeBytes> data_;
     std::vector<RgbQuad> table_;
     std::array<std::uint32_t, 3> masks_{};
 };

@@ -1,26 +1,25 @@
 // Feeds arbitrary bytes to the BMP reader. Whatever it accepts must survive
 // a round trip: encoded by the writer and read again, the image keeps its
-// size, depth, colour table, masks and every stored pixel value.
+// size, depth, colour table, masks and every stored byte (so every pixel).
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "image/bmp_file.h"
 
 namespace {
 
 // Above this the round trip is skipped: it would hold three copies of a
-// picture the reader may make up to 1 GiB large from a short RLE stream.
-constexpr std::size_t ROUND_TRIP_BYTES = std::size_t(64) << 20;
+// picture the reader may make up to 1 GiB large from a short RLE stream, and
+// slow the fuzzer down for no new paths.
+constexpr std::size_t ROUND_TRIP_BYTES = std::size_t(16) << 20;
 
 bool sameImage(const gdi::Bitmap& a, const gdi::Bitmap& b) {
     if (a.width() != b.width() || a.height() != b.height() || a.bitsPerPixel() != b.bitsPerPixel() ||
         a.colorTable() != b.colorTable() || a.masks() != b.masks())
         return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.getValue(x, y) != b.getValue(x, y)) return false;
-    return true;
+    return std::memcmp(a.bits(), b.bits(), a.imageBytes()) == 0;
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 // int parameters: pixels, lines, figures, polygons, Bezier curves, fills with
 // every brush kind, flood fill, block, masked and stretched transfers, text,
 // mix modes, clip rectangles and viewport origins. The sanitizers and the
-// fuzzer's time limit catch any access outside a bitmap and any hang.
+// fuzzer's time limit catch any access outside a bitmap and any hang; after
+// each operation the target must be unchanged outside its clip rectangle and
+// in the padding bits of its rows.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -25,6 +30,12 @@ constexpr int DEPTHS[] = {1, 4, 8, 16, 24, 32};
 int coord(FuzzedDataProvider& in) {
     if (in.ConsumeIntegralInRange(0, 7) == 0) return in.ConsumeIntegral<int>();
     return in.ConsumeIntegralInRange(-2 * MAX_SIDE, 2 * MAX_SIDE);
+}
+// Pen widths: mostly the ones the editor uses (wide pens are costly to
+// fuzz), sometimes anything at all.
+int penWidth(FuzzedDataProvider& in) {
+    if (in.ConsumeIntegralInRange(0, 7) == 0) return in.ConsumeIntegral<int>();
+    return in.ConsumeIntegralInRange(-2, 40);
 }
 Point point(FuzzedDataProvider& in) { return {coord(in), coord(in)}; }
 Rect rect(FuzzedDataProvider& in) { return {coord(in), coord(in), coord(in), coord(in)}; }
@@ -96,7 +107,7 @@ const DC& source(Scene& s, FuzzedDataProvider& in) {
 void setState(Scene& s, FuzzedDataProvider& in) {
     DC& dc = s.dc;
     switch (in.ConsumeIntegralInRange(0, 6)) {
-    case 0: dc.pen = {in.ConsumeBool() ? PenStyle::Solid : PenStyle::Null, in.ConsumeIntegral<int>(),
+    case 0: dc.pen = {in.ConsumeBool() ? PenStyle::Solid : PenStyle::Null, penWidth(in),
                       in.ConsumeIntegral<ColorRef>()}; break;
     case 1: dc.brush = brush(in); break;
     case 2: dc.mix = in.ConsumeBool() ? MixMode::CopyPen : MixMode::NotXorPen; break;
@@ -151,6 +162,54 @@ void transfer(Scene& s, FuzzedDataProvider& in) {
     }
 }
 
+// The clip in bitmap coordinates, as the context applies it: normalised,
+// moved by the viewport origin, each coordinate kept within the engine's range.
+Rect deviceClip(const DC& dc) {
+    const Rect all{0, 0, dc.bitmap()->width(), dc.bitmap()->height()};
+    if (!dc.clip) return all;
+    const Rect& c = *dc.clip;
+    if (c.isEmpty()) return {};
+    const int ox = clampCoord(dc.viewportOrigin.x), oy = clampCoord(dc.viewportOrigin.y);
+    return all.intersect({clampCoord(std::min(c.left, c.right)) + ox, clampCoord(std::min(c.top, c.bottom)) + oy,
+                          clampCoord(std::max(c.left, c.right)) + ox, clampCoord(std::max(c.top, c.bottom)) + oy});
+}
+
+bool paddingClear(const Bitmap& b) {
+    const int usedBits = b.width() * b.bitsPerPixel();
+    for (int y = 0; y < b.height(); ++y) {
+        const std::uint8_t* row = b.row(y);
+        if (usedBits % 8 && (row[usedBits / 8] & (0xFF >> (usedBits % 8)))) return false;
+        for (int i = (usedBits + 7) / 8; i < b.rowBytes(); ++i)
+            if (row[i]) return false;
+    }
+    return true;
+}
+
+// Every pixel outside clip is as it was in before: whole rows above and
+// below it, the pixels left and right of it on the rows it crosses.
+bool sameOutside(const Bitmap& before, const Bitmap& after, const Rect& clip) {
+    for (int y = 0; y < after.height(); ++y) {
+        if (y < clip.top || y >= clip.bottom) {
+            if (std::memcmp(before.row(y), after.row(y), std::size_t(after.rowBytes()))) return false;
+            continue;
+        }
+        for (int x = 0; x < after.width(); x = x == clip.left - 1 ? clip.right : x + 1)
+            if (!clip.contains({x, y}) && before.getValue(x, y) != after.getValue(x, y)) return false;
+    }
+    return true;
+}
+
+void step(Scene& s, FuzzedDataProvider& in) {
+    const BitmapPtr before = s.dc.clip ? s.target->clone() : nullptr;
+    const Rect clip = deviceClip(s.dc);
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 0: setState(s, in); return;
+    case 1: draw(s, in); break;
+    default: transfer(s, in); break;
+    }
+    if (!paddingClear(*s.target) || (before && !sameOutside(*before, *s.target, clip))) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -164,12 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.dc.selectBitmap(s.target.get());
     s.otherDc.selectBitmap(s.other.get());
     s.maskDc.selectBitmap(s.mask.get());
-    for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
-        switch (in.ConsumeIntegralInRange(0, 2)) {
-        case 0: setState(s, in); break;
-        case 1: draw(s, in); break;
-        default: transfer(s, in); break;
-        }
-    }
+    for (int i = 0; i < 64 && in.remaining_bytes() > 0; ++i) step(s, in);
     return 0;
 }
