@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "tests/gdi/block_font.h"
 
 namespace {
 
@@ -45,27 +46,6 @@ std::vector<Point> points(FuzzedDataProvider& in, int most) {
     return out;
 }
 
-// Glyphs without a host: every character a 5 by 8 cell with a diagonal bar.
-class BarFont final : public Font {
-public:
-    const LogFont& description() const override { return description_; }
-    void extent(std::string_view utf8, int& width, int& height) const override {
-        width = 5 * int(utf8.size());
-        height = 8;
-    }
-    TextMask render(std::string_view utf8) const override {
-        TextMask m;
-        extent(utf8, m.width, m.height);
-        m.bits.resize(std::size_t(m.width) * std::size_t(m.height));
-        for (int y = 0; y < m.height; ++y)
-            for (int x = 0; x < m.width; ++x) m.bits[std::size_t(y * m.width + x)] = x % 5 == y % 5;
-        return m;
-    }
-
-private:
-    LogFont description_;
-};
-
 BitmapPtr makeBitmap(FuzzedDataProvider& in, int bits) {
     std::vector<RgbQuad> table(in.ConsumeIntegralInRange<std::size_t>(0, 256));
     for (RgbQuad& q : table) q = toQuad(in.ConsumeIntegral<ColorRef>());
@@ -92,7 +72,7 @@ Rop rop(FuzzedDataProvider& in) { return Rop(in.ConsumeIntegralInRange(0, 4)); }
 struct Scene {
     BitmapPtr target, other, mask;
     DC dc, otherDc, maskDc;
-    BarFont font;
+    test::BlockFont font;
 };
 
 // A source context for a transfer: the other bitmap, the mask, or the target itself.
