@@ -168,6 +168,30 @@ TEST_F(ScrollViewTest, BarsComingAndGoingDuringSizingEndInAStateThatFits) {
     }
 }
 
+TEST_F(ScrollViewTest, AFixedExtentSetInTheSizeHandlerSettlesAtEverySize) {
+    // Like the preview: every WM_SIZE sets the same extent again before the
+    // view's own handling. Shrinking past it and growing back makes bars
+    // come and go inside the nested sizing.
+    view.onMessage(WM_SIZE, [&](WParam, LParam, bool& handled) -> LResult {
+        view.setScrollSize(37, 23);
+        handled = false;
+        return 0;
+    });
+    for (int w = 60; w >= 1; --w) {
+        for (int h = 60; h >= 1; --h) {
+            moveWindow(view.hwnd(), {0, 0, 36, 500});
+            moveWindow(view.hwnd(), {0, 0, w, h});
+            const Rect c = clientRect(view.hwnd());
+            EXPECT_EQ(view.clientW, c.width()) << w << "x" << h;
+            EXPECT_EQ(view.clientH, c.height()) << w << "x" << h;
+            for (int bar : {SB_HORZ, SB_VERT}) {
+                const ScrollInfo s = scrollInfo(view.hwnd(), bar);
+                EXPECT_EQ(s.page, bar == SB_HORZ ? c.width() : c.height()) << w << "x" << h;
+            }
+        }
+    }
+}
+
 TEST_F(ScrollViewTest, ASubclassHandlerThatPassesOnStillGetsTheSizeHandling) {
     int seen = 0;
     view.onMessage(WM_SIZE, [&](WParam, LParam l, bool& handled) -> LResult {

@@ -27,13 +27,16 @@ void ScrollView::setScrollSize(int cx, int cy, bool redraw) {
     if (redraw) invalidateRect(hwnd(), std::nullopt, true);
 }
 
+// The pages are the live client size: a handler of WM_SIZE that sets the
+// scroll size runs before clientW and clientH are brought up to date, and
+// pages from the old size can make the bars come and go without end.
 // Showing or hiding a bar changes the client size, and the WM_SIZE that
 // follows at once sets both bars again: then there is nothing left to do.
 void ScrollView::updateScrollBars(bool redraw) {
-    const int w = clientW, h = clientH;
-    setScrollInfo(hwnd(), SB_HORZ, 0, extentX - 1, clientW, scrollX, redraw);
-    if (clientW != w || clientH != h) return;
-    setScrollInfo(hwnd(), SB_VERT, 0, extentY - 1, clientH, scrollY, redraw);
+    const Rect client = clientRect(hwnd());
+    setScrollInfo(hwnd(), SB_HORZ, 0, extentX - 1, client.width(), scrollX, redraw);
+    if (!(clientRect(hwnd()) == client)) return;
+    setScrollInfo(hwnd(), SB_VERT, 0, extentY - 1, client.height(), scrollY, redraw);
 }
 
 void ScrollView::scrollTo(int x, int y) {
@@ -57,7 +60,7 @@ void ScrollView::onSize() {
     clientH = height;
     const int x = std::min(scrollX, maxScrollX()), y = std::min(scrollY, maxScrollY());
     updateScrollBars(true);
-    if (clientW == width && clientH == height) scrollTo(x, y);
+    if (clientRect(hwnd()) == client) scrollTo(x, y);
 }
 
 void ScrollView::onScroll(int bar, WParam wParam) {
