@@ -81,6 +81,25 @@ TEST(CanvasLayout, PreviewClickCentresTheCanvasOnThePixelUnderThePointer) {
     EXPECT_EQ(kit::scrollInfo(preview, kit::SB_HORZ).pos, 0);
 }
 
+// Narrow and short frames squeeze the preview around a 37 by 23 image:
+// its bars settle each time (these sizes once made them flip without end).
+TEST(CanvasLayout, ThePreviewSettlesItsBarsAsTheFrameShrinks) {
+    Harness h;
+    ASSERT_TRUE(editImage.recreate(37, 23, 4, false, false));
+    h.state().imageWidth = 37;
+    h.state().imageHeight = 23;
+    clientPane(h).splitter().reloadEditArea();
+    for (const kit::Rect& frame : {kit::Rect{0, 0, 220, 594}, kit::Rect{0, 0, 227, 100},
+                                   kit::Rect{0, 0, 600, 600}}) {
+        kit::moveWindow(h.frameWindow(), frame);
+        h.pump();
+        const kit::Hwnd preview = h.state().previewWindow;
+        const kit::Rect c = kit::clientRect(preview);
+        EXPECT_EQ(kit::scrollBarShown(preview, kit::SB_HORZ), c.width() < 37) << frame.width();
+        EXPECT_EQ(kit::scrollBarShown(preview, kit::SB_VERT), c.height() < 23) << frame.height();
+    }
+}
+
 // A library pane as the library panel will be: a window with its preview
 // and grid, recording the cell it is told.
 class FakeLibraryPane : public LibraryPane {
