@@ -39,6 +39,20 @@ double medianOf(int runs, const std::function<double()>& f) {
     return median(v);
 }
 
+// The whole buffer through read() or write() on fd, then close: the plain
+// I/O that the read and write floors are made of.
+template <class Io>
+void transferWhole(int fd, std::vector<char>& buf, Io io) {
+    if (fd < 0) return;
+    std::size_t done = 0;
+    while (done < buf.size()) {
+        const ssize_t n = io(fd, buf.data() + done, buf.size() - done);
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 bool registerWorkload(const std::string& name, Workload w) {
@@ -79,16 +93,7 @@ double readFileMs(const std::filesystem::path& file) {
     const std::size_t size = std::filesystem::file_size(file);
     std::vector<char> buf(size);
     return medianOf(5, [&] {
-        return timeOnce([&] {
-            const int fd = ::open(file.c_str(), O_RDONLY);
-            std::size_t done = 0;
-            while (fd >= 0 && done < size) {
-                const ssize_t n = ::read(fd, buf.data() + done, size - done);
-                if (n <= 0) break;
-                done += std::size_t(n);
-            }
-            if (fd >= 0) ::close(fd);
-        });
+        return timeOnce([&] { transferWhole(::open(file.c_str(), O_RDONLY), buf, ::read); });
     });
 }
 
@@ -97,14 +102,8 @@ double writeFileMs(std::size_t bytes, const std::filesystem::path& dir) {
     const auto file = dir / "bound_write.tmp";
     const double ms = medianOf(5, [&] {
         return timeOnce([&] {
-            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            std::size_t done = 0;
-            while (fd >= 0 && done < bytes) {
-                const ssize_t n = ::write(fd, buf.data() + done, bytes - done);
-                if (n <= 0) break;
-                done += std::size_t(n);
-            }
-            if (fd >= 0) ::close(fd);
+            transferWhole(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), buf,
+                          [](int fd, char* p, std::size_t n) { return ::write(fd, p, n); });
         });
     });
     std::filesystem::remove(file);
