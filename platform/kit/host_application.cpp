@@ -1,6 +1,7 @@
 #include "platform/kit/host_application.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "platform/kit/core/scroll_view.h"
 #include "platform/kit/qt_font.h"
@@ -15,6 +16,10 @@ HostApplication::HostApplication(int& argc, char** argv) {
     fonts_ = std::make_unique<qt::QtFontFactory>();
     gdi::setFontFactory(fonts_.get());
     setWheelScrollLines(QApplication::wheelScrollLines());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect a = screen->availableGeometry();
+        setScreenWorkArea({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+    }
     host_ = std::make_unique<qt::QtHost>();
     setHost(host_.get());
     modal_ = std::make_unique<qt::QtModal>();

@@ -33,7 +33,7 @@ void QtHost::windowCreated(Hwnd hwnd) {
     if (parentOf(hwnd) && !parent) return;  // made before the host: it has nowhere to show
     auto* f = new FrameWidget(hwnd, parent ? parent->client() : nullptr);
     frames_[hwnd] = f;
-    f->client()->setCursor(toQCursor(currentCursor()));
+    f->client()->setCursor(toQCursor(visibleCursor()));
     f->sync();
 }
 

@@ -196,7 +196,11 @@ void FrameWidget::sync() {
     if (isWindow()) {
         setWindowTitle(QString::fromStdString(windowText(hwnd_)));
         syncIcon();
+        const gdi::Point least = kit::minimumSize(hwnd_);
+        setMinimumSize(least.x, least.y);
     }
+    client_->setToolTip(QString::fromStdString(kit::toolTip(hwnd_)));
+    setEnabled(isWindowEnabled(hwnd_));
     setVisible(windowStyle(hwnd_) & WS_VISIBLE);
     syncing_ = false;
     update();

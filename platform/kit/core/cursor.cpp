@@ -15,6 +15,12 @@ std::vector<CursorShape>& customCursors() {
 }
 
 Cursor shown = IDC_ARROW;
+int showCount = 0;
+
+void tellHost(Cursor before) {
+    if (visibleCursor() == before) return;
+    if (Host* h = host()) h->cursorChanged(visibleCursor());
+}
 }  // namespace
 
 Cursor createCursor(const CursorShape& shape) {
@@ -28,11 +34,27 @@ const CursorShape* cursorShape(Cursor c) {
 }
 
 void setCursor(Cursor c) {
-    if (c == shown) return;
+    const Cursor before = visibleCursor();
     shown = c;
-    if (Host* h = host()) h->cursorChanged(c);
+    tellHost(before);
 }
 
 Cursor currentCursor() { return shown; }
+
+int showCursor(bool show) {
+    const Cursor before = visibleCursor();
+    showCount += show ? 1 : -1;
+    tellHost(before);
+    return showCount;
+}
+
+Cursor visibleCursor() { return showCount < 0 ? 0 : shown; }
+
+namespace detail {
+void resetCursor() {
+    shown = IDC_ARROW;
+    showCount = 0;
+}
+}  // namespace detail
 
 }  // namespace kit

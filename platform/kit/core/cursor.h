@@ -41,4 +41,11 @@ const CursorShape* cursorShape(Cursor c);  // null for system cursors
 void setCursor(Cursor c);
 Cursor currentCursor();
 
+// The pointer's show count: showCursor(false) lowers it, showCursor(true)
+// raises it, and while it is below 0 the pointer stays hidden whatever
+// setCursor chooses. Returns the new count.
+int showCursor(bool show);
+// The cursor the host shows: 0 while the show count is below 0.
+Cursor visibleCursor();
+
 }  // namespace kit

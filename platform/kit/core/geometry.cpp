@@ -158,3 +158,101 @@ void setScrollTrackPos(Hwnd hwnd, int bar, int pos) {
 }
 
 }  // namespace kit
+
+// ---- Ids, owners, enabled state, tool tips -------------------------------------
+
+namespace kit {
+
+int controlId(Hwnd hwnd) {
+    const WindowRecord* r = detail::record(hwnd);
+    return r ? r->id : 0;
+}
+
+Hwnd childById(Hwnd parent, int id) {
+    for (Hwnd child : childrenOf(parent)) {
+        if (controlId(child) == id) return child;
+    }
+    return NO_WINDOW;
+}
+
+Hwnd ownerOf(Hwnd hwnd) {
+    const WindowRecord* r = detail::record(hwnd);
+    return r ? r->owner : NO_WINDOW;
+}
+
+Hwnd topLevelOf(Hwnd hwnd) {
+    while (parentOf(hwnd)) hwnd = parentOf(hwnd);
+    return isWindow(hwnd) ? hwnd : NO_WINDOW;
+}
+
+void enableWindow(Hwnd hwnd, bool enable) {
+    WindowRecord* r = detail::record(hwnd);
+    if (!r || !(r->style & WS_DISABLED) == enable) return;
+    r->style = enable ? r->style & ~WS_DISABLED : r->style | WS_DISABLED;
+    if (!enable && getCapture() == hwnd) releaseCapture();
+    sendMessage(hwnd, WM_ENABLE, enable ? 1 : 0);
+    detail::notifyChanged(hwnd);
+    invalidateRect(hwnd, std::nullopt, true);
+}
+
+bool isWindowEnabled(Hwnd hwnd) {
+    const WindowRecord* r = detail::record(hwnd);
+    return r && !(r->style & WS_DISABLED);
+}
+
+void setToolTip(Hwnd hwnd, const std::string& text) {
+    WindowRecord* r = detail::record(hwnd);
+    if (!r || r->toolTip == text) return;
+    r->toolTip = text;
+    detail::notifyChanged(hwnd);
+}
+
+std::string toolTip(Hwnd hwnd) {
+    const WindowRecord* r = detail::record(hwnd);
+    return r ? r->toolTip : std::string{};
+}
+
+void setMinimumSize(Hwnd hwnd, int width, int height) {
+    if (WindowRecord* r = detail::record(hwnd)) {
+        r->minSize = {std::max(0, width), std::max(0, height)};
+        detail::notifyChanged(hwnd);
+    }
+}
+
+gdi::Point minimumSize(Hwnd hwnd) {
+    const WindowRecord* r = detail::record(hwnd);
+    return r ? r->minSize : gdi::Point{};
+}
+
+// ---- The screen -----------------------------------------------------------------
+
+namespace {
+Rect& workArea() {
+    static Rect area{0, 0, 1920, 1080};
+    return area;
+}
+}  // namespace
+
+Rect screenWorkArea() { return workArea(); }
+void setScreenWorkArea(const Rect& area) { workArea() = area; }
+
+void centerWindow(Hwnd hwnd, Hwnd over) {
+    const Rect area = screenWorkArea();
+    Rect target = area;
+    if (over && isVisible(over)) {
+        const Point origin = mapPoint(over, NO_WINDOW, {0, 0});
+        const Rect c = clientRect(over);
+        target = {origin.x, origin.y, origin.x + c.width(), origin.y + c.height()};
+    }
+    const Rect r = windowRect(hwnd);
+    const int w = r.width(), h = r.height();
+    int left = target.left + (target.width() - w) / 2;
+    int top = target.top + (target.height() - h) / 2;
+    if (left + w > area.right) left = area.right - w;
+    if (top + h > area.bottom) top = area.bottom - h;
+    left = std::max(left, area.left);
+    top = std::max(top, area.top);
+    moveWindow(hwnd, {left, top, left + w, top + h});
+}
+
+}  // namespace kit

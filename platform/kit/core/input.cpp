@@ -86,6 +86,12 @@ void noteTaken(const Msg& msg) {
     }
 }
 
+void resetInput() {
+    releaseCapture();
+    setFocus(NO_WINDOW);
+    input() = Input{};
+}
+
 void forgetInput(Hwnd hwnd) {
     if (input().capture == hwnd) releaseCapture();
     if (input().focus == hwnd) {

@@ -55,11 +55,18 @@ MessageLoop& messageLoop() {
 }
 
 namespace detail {
+namespace {
+bool isInput(std::uint32_t m) {
+    return (m >= WM_MOUSEMOVE && m <= WM_CHAR) || m == WM_NCMOUSEMOVE;
+}
+}  // namespace
+
 void deliver(const Msg& msg) {
     if (msg.message == WM_PAINT) {
         updateWindow(msg.hwnd);
         return;
     }
+    if (isInput(msg.message) && !isWindowEnabled(msg.hwnd)) return;
     sendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 }  // namespace detail
@@ -89,6 +96,17 @@ int runLoop() {
         const auto delay = nextTimerDelay().value_or(10);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<std::int64_t>(delay, 1, 10)));
     }
+}
+
+namespace detail {
+void resetModalDepth() { modalDepth = 0; }
+}  // namespace detail
+
+void resetGlobalState() {
+    detail::resetCursor();
+    detail::resetInput();
+    detail::resetQueueClocks();
+    detail::resetModalDepth();
 }
 
 void enterModal() { ++modalDepth; }

@@ -95,6 +95,17 @@ bool inModal();
 void setClock(std::function<std::int64_t()> nowMs);
 std::int64_t nowMs();
 
+// Calendar time in whole seconds since 1970 (the spray seeds from it). Tests
+// install their own; an empty function restores the system clock.
+void setCalendarClock(std::function<std::int64_t()> nowSeconds);
+std::int64_t calendarSeconds();
+
+// Puts the kit's process-wide state back as at start: the shown cursor and
+// its show count, the keys held, capture and focus, both clocks, the post
+// observer and the modal depth. Windows still alive are left alone. Test
+// harnesses call it before each test so that none depends on another's order.
+void resetGlobalState();
+
 // Called with every message as it is posted (tests record traffic with it);
 // an empty function removes the observer.
 void setPostObserver(std::function<void(const Msg&)> observer);

@@ -37,7 +37,8 @@ constexpr int yOf(std::uint64_t v) { return int(std::int16_t(v >> 16 & 0xFFFF));
 //   mouse messages: wParam = MK_* flags, lParam = makeLong(x, y) in client pixels;
 //   WM_MOUSEWHEEL: wParam = makeLong(flags, delta), lParam = makeLong(x, y) in client pixels;
 //   WM_SIZE: lParam = makeLong(width, height) of the client area;
-//   WM_COMMAND: wParam = makeLong(command id, 0 menu / 1 accelerator);
+//   WM_COMMAND: wParam = makeLong(command id, 0 menu / 1 accelerator), or from a
+//     control makeLong(control id, notification code) with lParam = its handle;
 //   WM_TIMER: wParam = timer id;
 //   WM_HSCROLL/WM_VSCROLL: wParam = makeLong(SB_* code, thumb position);
 //   WM_ACTIVATE: wParam = 0 inactive, 1 active;
@@ -78,6 +79,9 @@ enum : std::uint32_t {
     WM_INITMENUPOPUP,
     WM_CAPTURECHANGED,
     WM_SHOWWINDOW,
+    WM_ENABLE,        // wParam 1 enabled, 0 disabled
+    WM_SETFONT,       // wParam: const gdi::Font*, copied at once; lParam 1 repaints
+    WM_INITDIALOG,    // a dialog's controls exist: fill them
     WM_USER = 0x20000,  // first number for window-private kit messages
 };
 

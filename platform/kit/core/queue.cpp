@@ -28,6 +28,7 @@ struct Queue {
     std::uint64_t pass = 0;
     std::function<void(const Msg&)> observer;
     std::function<std::int64_t()> clock;
+    std::function<std::int64_t()> calendar;
 };
 
 Queue& queue() {
@@ -107,6 +108,12 @@ bool peekMessage(Msg& msg) {
 namespace detail {
 void beginPass() { ++queue().pass; }
 
+void resetQueueClocks() {
+    queue().clock = {};
+    queue().calendar = {};
+    queue().observer = {};
+}
+
 void postNext(const Msg& msg) {
     queue().posted.push_front(msg);
     if (queue().observer) queue().observer(msg);
@@ -141,6 +148,16 @@ std::optional<std::int64_t> nextTimerDelay() {
 
 void setClock(std::function<std::int64_t()> clock) { queue().clock = std::move(clock); }
 std::int64_t nowMs() { return queue().clock ? queue().clock() : steadyMs(); }
+
+void setCalendarClock(std::function<std::int64_t()> nowSeconds) {
+    queue().calendar = std::move(nowSeconds);
+}
+
+std::int64_t calendarSeconds() {
+    if (queue().calendar) return queue().calendar();
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 void setPostObserver(std::function<void(const Msg&)> observer) {
     queue().observer = std::move(observer);

@@ -23,6 +23,10 @@ struct WindowRecord {
     std::string title;
     gdi::ColorRef background = gdi::WHITE;
     Cursor cursor = 0;
+    int id = 0;
+    Hwnd owner = NO_WINDOW;
+    std::string toolTip;
+    gdi::Point minSize;
     std::vector<StoredIcon> icons;
     gdi::BitmapPtr surface;  // 32 bits, client size; null while the client is empty
     Rect update;             // bounding box of the update region, client coordinates
@@ -69,6 +73,12 @@ void deliver(const Msg& msg);
 // Input state (pointer, keys held, class cursor) kept in step with the
 // messages as the loop takes them, before the filters see them.
 void noteTaken(const Msg& msg);
+
+// Parts of resetGlobalState, each in the file that keeps that state.
+void resetCursor();
+void resetInput();
+void resetQueueClocks();
+void resetModalDepth();
 
 // Tells the host, when there is one.
 void notifyChanged(Hwnd hwnd);

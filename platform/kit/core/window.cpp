@@ -32,6 +32,8 @@ Hwnd Window::create(const CreateParams& params) {
     r.title = params.title;
     r.background = params.background;
     r.cursor = params.cursor;
+    r.id = params.id;
+    r.owner = params.parent ? NO_WINDOW : params.owner;
     detail::fitSurface(r);
     hwnd_ = detail::addRecord(std::move(r));
     if (params.parent) record(params.parent)->children.push_back(hwnd_);

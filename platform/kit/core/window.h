@@ -35,6 +35,8 @@ enum : std::uint32_t {
     WS_CLIPCHILDREN = 1u << 7,
     WS_CLIPSIBLINGS = 1u << 8,
     CS_DBLCLKS = 1u << 9,      // double clicks reported as *DBLCLK messages
+    WS_DISABLED = 1u << 10,    // takes no mouse or keyboard input (enableWindow)
+    WS_POPUP = 1u << 11,       // top-level window with a caption, owned (dialogs)
 };
 
 // System colours and metrics.
@@ -54,6 +56,10 @@ struct CreateParams {
     // Class cursor, shown whenever the pointer moves over the window; 0 keeps
     // whatever setCursor chose last.
     Cursor cursor = 0;
+    // Control id: notifications to the parent carry it, childById finds it.
+    int id = 0;
+    // Top-level windows: the window this one stays above and is centred on.
+    Hwnd owner = NO_WINDOW;
 };
 
 class Window {
@@ -137,6 +143,31 @@ Point mapPoint(Hwnd from, Hwnd to, Point p);
 // Children in creation order.
 std::vector<Hwnd> childrenOf(Hwnd hwnd);
 std::uint32_t windowStyle(Hwnd hwnd);
+// The control id given at creation; the first child with that id.
+int controlId(Hwnd hwnd);
+Hwnd childById(Hwnd parent, int id);
+// The owner of a top-level window (NO_WINDOW for children and unowned ones).
+Hwnd ownerOf(Hwnd hwnd);
+// The top-level window a window belongs to (itself when top level).
+Hwnd topLevelOf(Hwnd hwnd);
+// A disabled window gets no mouse or key messages; WM_ENABLE(0 or 1) tells
+// it of a change.
+void enableWindow(Hwnd hwnd, bool enable);
+bool isWindowEnabled(Hwnd hwnd);
+// The text shown when the pointer rests on the window; empty: none.
+void setToolTip(Hwnd hwnd, const std::string& text);
+std::string toolTip(Hwnd hwnd);
+// The smallest client size the user can give a top-level window.
+void setMinimumSize(Hwnd hwnd, int width, int height);
+gdi::Point minimumSize(Hwnd hwnd);
+// The part of the screen that windows may cover (without panels and docks),
+// in screen coordinates. The host sets it; headless it is 1920 by 1080.
+Rect screenWorkArea();
+void setScreenWorkArea(const Rect& area);
+// Moves a top-level window so that its centre is the centre of `over` (a
+// window; the work area when it is NO_WINDOW or hidden), then back inside
+// the work area: left and top edges first, then right and bottom.
+void centerWindow(Hwnd hwnd, Hwnd over);
 std::string windowClassName(Hwnd hwnd);
 void setWindowText(Hwnd hwnd, const std::string& text);
 std::string windowText(Hwnd hwnd);
