@@ -1,7 +1,7 @@
 // MainFrame's command routing and the messages other windows send it.
 
 #include "app/main_frame.h"
-#include "app/message_box.h"
+#include "platform/kit/core/message_box.h"
 #include "canvas/tool_values.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
@@ -159,9 +159,8 @@ kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, b
     return 0;
 }
 
-// TODO: the tool palette's selectTool and reselectSavedTool.
-void MainFrame::selectTool(int) {}
-void MainFrame::reselectSavedTool() {}
+void MainFrame::selectTool(int paletteIndex) { client_.sidePanel().toolPalette().selectTool(paletteIndex); }
+void MainFrame::reselectSavedTool() { client_.sidePanel().toolPalette().reselectSavedTool(); }
 
 // TODO: the document commands and the settings dialogs.
 void MainFrame::newDocument() {}
@@ -179,7 +178,7 @@ void MainFrame::showAbout() {}
 // the changes are not lost.
 void MainFrame::closePrompt() {
     if (editorState.modified) {
-        const int answer = showMessage(hwnd(), res::IDS_IMAGE_MODIFIED, res::IDS_ATTENTION,
+        const int answer = kit::showMessage(hwnd(), res::IDS_IMAGE_MODIFIED, res::IDS_ATTENTION,
                                        kit::MB_YESNOCANCEL | kit::MB_ICONQUESTION);
         if (answer == kit::IDCANCEL) return;
         if (answer == kit::IDYES) {

@@ -79,6 +79,7 @@ struct EditorState {
     kit::Hwnd previewWindow = kit::NO_WINDOW;
     kit::Hwnd canvasWindow = kit::NO_WINDOW;
     kit::Hwnd libraryGridWindow = kit::NO_WINDOW;
+    kit::Hwnd toolPaletteWindow = kit::NO_WINDOW;  // takes UM_SELECT_TOOL
     int zoomIndex = 0;
     kit::Cursor currentCursor = kit::IDC_ARROW;
     int libraryCellWidth = 16;

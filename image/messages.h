@@ -41,4 +41,8 @@ enum : std::uint32_t {
     UM_TEXT_STYLE_CHANGED = 8009,
     // The edit area changed size: the preview recomputes its scroll extent.
     UM_EDIT_SIZE_CHANGED = 8010,
+    // wParam palette index 0..21: choose that tool as the user would in the
+    // tool palette (sent to EditorState's toolPaletteWindow; the canvas's
+    // paste and the text tool ask for tools this way).
+    UM_SELECT_TOOL = 8011,
 };

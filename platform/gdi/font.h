@@ -13,7 +13,7 @@ namespace gdi {
 // What a user chooses in a font dialog.
 struct LogFont {
     std::string faceName;   // empty: the system font
-    int height = 0;         // cell height in pixels; 0: the face's default
+    int height = 0;         // character size in pixels (the em height); 0: the face's default
     int weight = 400;       // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
@@ -44,6 +44,8 @@ public:
     virtual ~FontFactory() = default;
     virtual FontPtr create(const LogFont& description) const = 0;
     virtual LogFont systemFont() const = 0;
+    // The small font of dialogs and labels.
+    virtual LogFont interfaceFont() const = 0;
 };
 void setFontFactory(const FontFactory* factory);
 // Null until a factory is installed.

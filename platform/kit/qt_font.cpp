@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -21,10 +22,12 @@ QFont toQFont(const gdi::LogFont& d) {
     return f;
 }
 
+// The height is the pixel size the font was chosen at (a font chosen in
+// points is converted at the screen's resolution), which toQFont gives back.
 gdi::LogFont toLogFont(const QFont& f) {
     gdi::LogFont d;
     d.faceName = f.family().toStdString();
-    d.height = QFontMetrics(f).height();
+    d.height = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
     d.weight = f.bold() ? 700 : 400;
     d.italic = f.italic();
     d.underline = f.underline();
@@ -83,6 +86,13 @@ gdi::FontPtr QtFontFactory::create(const gdi::LogFont& description) const {
 
 gdi::LogFont QtFontFactory::systemFont() const {
     return toLogFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+// The desktop's face at 8 points, the size dialogs and labels are laid out for.
+gdi::LogFont QtFontFactory::interfaceFont() const {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPointSize(INTERFACE_POINT_SIZE);
+    return toLogFont(f);
 }
 
 }  // namespace kit::qt

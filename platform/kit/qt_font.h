@@ -16,6 +16,9 @@ class QtFontFactory : public gdi::FontFactory {
 public:
     gdi::FontPtr create(const gdi::LogFont& description) const override;
     gdi::LogFont systemFont() const override;
+    gdi::LogFont interfaceFont() const override;
+
+    static constexpr int INTERFACE_POINT_SIZE = 8;
 };
 
 }  // namespace kit::qt

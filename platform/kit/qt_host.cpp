@@ -31,7 +31,11 @@ FrameWidget* QtHost::frame(Hwnd hwnd) const {
 void QtHost::windowCreated(Hwnd hwnd) {
     FrameWidget* parent = frame(parentOf(hwnd));
     if (parentOf(hwnd) && !parent) return;  // made before the host: it has nowhere to show
-    auto* f = new FrameWidget(hwnd, parent ? parent->client() : nullptr);
+    // An owned top-level window (a dialog) is a window of its own that
+    // stays above its owner.
+    FrameWidget* owner = parent ? nullptr : frame(ownerOf(hwnd));
+    auto* f = new FrameWidget(hwnd, parent ? static_cast<QWidget*>(parent->client()) : owner);
+    if (owner) f->setWindowFlags(Qt::Dialog);
     frames_[hwnd] = f;
     f->client()->setCursor(toQCursor(visibleCursor()));
     f->sync();

@@ -3,10 +3,13 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/kit/core/loop.h"
+#include "platform/kit/core/window.h"
 #include "platform/kit/host_widget.h"
 #include "platform/kit/qt_font.h"
 
@@ -117,8 +120,57 @@ std::optional<gdi::LogFont> QtModal::chooseFont(Hwnd owner, const gdi::LogFont& 
     return toLogFont(chosen);
 }
 
+// The dialog is a kit window: shown application-modal, it runs in Qt's
+// event loop (which pumps the kit's queue) until it has a result.
 int QtModal::runDialog(Hwnd owner, ModalDialog& dialog) {
-    return modally([&] { return dialog.exec(owner); });
+    if (!dialog.open(owner)) return IDCANCEL;
+    const Hwnd hwnd = dialog.dialogWindow();
+    if (QWidget* w = hostWidget(hwnd)) w->window()->setWindowModality(Qt::ApplicationModal);
+    showWindow(hwnd, true);
+    modally([&] {
+        while (isWindow(hwnd) && !dialog.result()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return 0;
+    });
+    const int result = dialog.result().value_or(IDCANCEL);
+    dialog.close();
+    return result;
+}
+
+namespace {
+
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        const QString caption = QString::fromStdString(item.caption);
+        if (item.kind == MenuItem::Kind::Separator) {
+            menu.addSeparator();
+        } else if (item.kind == MenuItem::Kind::Popup) {
+            addMenuItems(*menu.addMenu(caption), item.items);
+        } else {
+            QAction* a = menu.addAction(caption);
+            a->setData(item.command);
+            a->setEnabled(!item.grayed);
+            a->setCheckable(item.checked);
+            a->setChecked(item.checked);
+        }
+    }
+}
+
+// Kit screen coordinates through the owner's widget, which knows where the
+// desktop placed the window.
+QPoint globalPoint(Hwnd owner, gdi::Point screen) {
+    QWidget* w = hostWidget(owner);
+    if (!w) return QPoint(screen.x, screen.y);
+    const gdi::Point client = mapPoint(NO_WINDOW, owner, screen);
+    return w->mapToGlobal(QPoint(client.x, client.y));
+}
+
+}  // namespace
+
+int QtModal::popupMenu(const PopupMenuRequest& request) {
+    QMenu menu(ownerWidget(request.owner));
+    addMenuItems(menu, request.items);
+    QAction* chosen = modally([&] { return menu.exec(globalPoint(request.owner, request.at)); });
+    return chosen ? chosen->data().toInt() : 0;
 }
 
 }  // namespace kit::qt

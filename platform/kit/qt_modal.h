@@ -1,7 +1,7 @@
 #pragma once
 // The modal seam on Qt: message boxes with the caller's captions on
-// equal-width buttons, Qt's file and font dialogs, and the program's dialogs,
-// each run with the kit's message filters paused.
+// equal-width buttons, Qt's file and font dialogs, the program's dialogs
+// and popup menus, each run with the kit's message filters paused.
 
 #include "platform/kit/core/modal.h"
 
@@ -14,6 +14,7 @@ public:
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<gdi::LogFont> chooseFont(Hwnd owner, const gdi::LogFont& initial) override;
     int runDialog(Hwnd owner, ModalDialog& dialog) override;
+    int popupMenu(const PopupMenuRequest& request) override;
 };
 
 }  // namespace kit::qt

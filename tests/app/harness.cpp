@@ -64,6 +64,7 @@ kit::LParam typedCharacter(int virtualKey, std::uint32_t modifiers) {
 Harness::KitStarted::KitStarted() { ensureHost(); }
 
 Harness::Harness() {
+    kit::resetGlobalState();
     resetProgramState();
     kit::setPostObserver([this](const kit::Msg& msg) { posted_.push_back(msg); });
     app_ = std::make_unique<Application>();

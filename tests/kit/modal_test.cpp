@@ -9,10 +9,14 @@ using namespace kit;
 
 namespace {
 
+// A dialog without a window, enough for the seam's bookkeeping.
 struct Settings : ModalDialog {
     int dialogId() const override { return 5001; }
-    int exec(Hwnd) override { return IDOK; }
-    int width = 0;
+    bool open(Hwnd) override { return ++opened, true; }
+    Hwnd dialogWindow() const override { return NO_WINDOW; }
+    std::optional<int> result() const override { return std::nullopt; }
+    void close() override { ++closed; }
+    int width = 0, opened = 0, closed = 0;
 };
 
 TEST(Modal, WithNothingInstalledEveryQuestionIsRefused) {
@@ -33,6 +37,8 @@ TEST(Modal, WithNothingInstalledEveryQuestionIsRefused) {
     EXPECT_EQ(modal().chooseFont(NO_WINDOW, {}), std::nullopt);
     Settings s;
     EXPECT_EQ(modal().runDialog(NO_WINDOW, s), IDCANCEL);
+    EXPECT_EQ(s.opened, 0);
+    EXPECT_EQ(modal().popupMenu({}), 0);
 }
 
 TEST(Modal, ARecordingSeamAnswersInOrderAndWritesDownWhatWasAsked) {
@@ -60,6 +66,8 @@ TEST(Modal, ARecordingSeamAnswersInOrderAndWritesDownWhatWasAsked) {
         Settings s;
         EXPECT_EQ(modal().runDialog(7, s), IDOK);
         EXPECT_EQ(s.width, 32);
+        EXPECT_EQ(s.opened, 1);
+        EXPECT_EQ(s.closed, 1);
         EXPECT_EQ(modal().messageBox(box), IDCANCEL);  // answers used up: refused
     }
     ASSERT_EQ(recording.asked.size(), 5u);

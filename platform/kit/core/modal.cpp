@@ -1,5 +1,7 @@
 #include "platform/kit/core/modal.h"
 
+#include "platform/kit/core/controls.h"
+
 namespace kit {
 
 std::vector<int> messageBoxButtons(std::uint32_t flags) {
@@ -23,6 +25,7 @@ public:
     std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<gdi::LogFont> chooseFont(Hwnd, const gdi::LogFont&) override { return std::nullopt; }
     int runDialog(Hwnd, ModalDialog&) override { return IDCANCEL; }
+    int popupMenu(const PopupMenuRequest&) override { return 0; }
 };
 
 RefusingModal refusing;
@@ -44,34 +47,47 @@ std::optional<ModalAnswer> RecordingModal::next() {
 }
 
 int RecordingModal::messageBox(const MessageBoxRequest& request) {
-    asked.push_back({ModalQuestion::Kind::MessageBox, request.owner, request, {}, {}, 0});
+    asked.push_back({ModalQuestion::Kind::MessageBox, request.owner, request, {}, {}, 0, {}});
     auto a = next();
     return a ? a->button : refusing.messageBox(request);
 }
 
 std::optional<std::string> RecordingModal::openFile(const FileDialogRequest& request) {
-    asked.push_back({ModalQuestion::Kind::OpenFile, request.owner, {}, request, {}, 0});
+    asked.push_back({ModalQuestion::Kind::OpenFile, request.owner, {}, request, {}, 0, {}});
     auto a = next();
     return a ? a->path : std::nullopt;
 }
 
 std::optional<std::string> RecordingModal::saveFile(const FileDialogRequest& request) {
-    asked.push_back({ModalQuestion::Kind::SaveFile, request.owner, {}, request, {}, 0});
+    asked.push_back({ModalQuestion::Kind::SaveFile, request.owner, {}, request, {}, 0, {}});
     auto a = next();
     return a ? a->path : std::nullopt;
 }
 
 std::optional<gdi::LogFont> RecordingModal::chooseFont(Hwnd owner, const gdi::LogFont& initial) {
-    asked.push_back({ModalQuestion::Kind::ChooseFont, owner, {}, {}, initial, 0});
+    asked.push_back({ModalQuestion::Kind::ChooseFont, owner, {}, {}, initial, 0, {}});
     auto a = next();
     return a ? a->font : std::nullopt;
 }
 
+// The dialog really opens, so its own code fills and reads the controls.
 int RecordingModal::runDialog(Hwnd owner, ModalDialog& dialog) {
-    asked.push_back({ModalQuestion::Kind::Dialog, owner, {}, {}, {}, dialog.dialogId()});
+    asked.push_back({ModalQuestion::Kind::Dialog, owner, {}, {}, {}, dialog.dialogId(), {}});
     auto a = next();
-    if (!a) return IDCANCEL;
-    return a->fill ? a->fill(dialog) : a->button;
+    if (!a || !dialog.open(owner)) return IDCANCEL;
+    int answer = a->button;
+    if (a->fill) answer = a->fill(dialog);
+    else if (Hwnd button = childById(dialog.dialogWindow(), a->button)) clickButton(button);
+    else sendMessage(dialog.dialogWindow(), WM_COMMAND, makeLong(a->button, BN_CLICKED));
+    const int result = dialog.result().value_or(answer);
+    dialog.close();
+    return result;
+}
+
+int RecordingModal::popupMenu(const PopupMenuRequest& request) {
+    asked.push_back({ModalQuestion::Kind::PopupMenu, request.owner, {}, {}, {}, 0, request});
+    auto a = next();
+    return a ? a->button : 0;
 }
 
 }  // namespace kit

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/gdi/types.h"
 #include "platform/kit/core/messages.h"
 
 namespace kit {
@@ -50,14 +51,37 @@ struct FileDialogRequest {
     bool confirmReplace = true;       // save: ask before replacing a file
 };
 
-// A dialog of the program; runDialog runs it.
+// A dialog of the program (kit::Dialog, dialog.h); runDialog runs it: opens
+// it, shows it until it has a result, and closes it.
 class ModalDialog {
 public:
     virtual ~ModalDialog() = default;
     // The dialog template's number, so that tests tell dialogs apart.
     virtual int dialogId() const = 0;
-    // Shows the dialog until it ends; the button id that ended it.
-    virtual int exec(Hwnd owner) = 0;
+    // Makes the dialog's window over owner, hidden, filled and centred;
+    // false when it cannot be made.
+    virtual bool open(Hwnd owner) = 0;
+    virtual Hwnd dialogWindow() const = 0;
+    // The id of the button that ended the dialog; none while it runs.
+    virtual std::optional<int> result() const = 0;
+    virtual void close() = 0;
+};
+
+// One item of a popup menu; a popup item holds its own items.
+struct MenuItem {
+    enum class Kind { Item, Popup, Separator };
+    Kind kind = Kind::Item;
+    int command = 0;
+    std::string caption;  // UTF-8; a tab separates the shortcut text
+    bool grayed = false;
+    bool checked = false;
+    std::vector<MenuItem> items;
+};
+
+struct PopupMenuRequest {
+    Hwnd owner = NO_WINDOW;  // the window whose coordinates place the menu
+    gdi::Point at;           // screen coordinates of the menu's top-left corner
+    std::vector<MenuItem> items;
 };
 
 class Modal {
@@ -70,6 +94,8 @@ public:
     // The chosen font, none when cancelled.
     virtual std::optional<gdi::LogFont> chooseFont(Hwnd owner, const gdi::LogFont& initial) = 0;
     virtual int runDialog(Hwnd owner, ModalDialog& dialog) = 0;
+    // The command chosen from a popup menu; 0 when the menu was dismissed.
+    virtual int popupMenu(const PopupMenuRequest& request) = 0;
 };
 
 // The installed seam (never null: the refusing one when none is installed).
@@ -91,21 +117,25 @@ private:
 // ---- For tests ---------------------------------------------------------------
 
 struct ModalQuestion {
-    enum class Kind { MessageBox, OpenFile, SaveFile, ChooseFont, Dialog };
+    enum class Kind { MessageBox, OpenFile, SaveFile, ChooseFont, Dialog, PopupMenu };
     Kind kind = Kind::MessageBox;
     Hwnd owner = NO_WINDOW;
     MessageBoxRequest box;     // MessageBox
     FileDialogRequest file;    // OpenFile, SaveFile
     gdi::LogFont font;         // ChooseFont: the initial font
     int dialogId = 0;          // Dialog
+    PopupMenuRequest menu;     // PopupMenu
 };
 
 struct ModalAnswer {
-    int button = IDCANCEL;                 // MessageBox and Dialog results
+    // MessageBox: the button. Dialog: the button pressed once the dialog is
+    // open, as the user would (IDOK runs the dialog's OK handling).
+    // PopupMenu: the command chosen, 0 for none.
+    int button = IDCANCEL;
     std::optional<std::string> path;       // OpenFile, SaveFile
     std::optional<gdi::LogFont> font;      // ChooseFont
-    // Dialog: fills the dialog's fields in place of the user; its result
-    // replaces button.
+    // Dialog: works the open dialog's controls in place of the user (type,
+    // click, pump); its result is used when the dialog did not end itself.
     std::function<int(ModalDialog&)> fill;
 };
 
@@ -120,12 +150,14 @@ public:
     void answerPath(std::optional<std::string> path) { answer(ModalAnswer{IDOK, std::move(path), {}, {}}); }
     void answerFont(std::optional<gdi::LogFont> font) { answer(ModalAnswer{IDOK, {}, std::move(font), {}}); }
     void answerDialog(std::function<int(ModalDialog&)> fill) { answer(ModalAnswer{IDOK, {}, {}, std::move(fill)}); }
+    void answerCommand(int command) { answer(ModalAnswer{command, {}, {}, {}}); }
 
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<gdi::LogFont> chooseFont(Hwnd owner, const gdi::LogFont& initial) override;
     int runDialog(Hwnd owner, ModalDialog& dialog) override;
+    int popupMenu(const PopupMenuRequest& request) override;
 
 private:
     std::optional<ModalAnswer> next();

@@ -1,0 +1,83 @@
+#include "resources/dialogs.h"
+
+namespace res {
+namespace {
+
+constexpr int NONE = ITEM_UNUSED_ID;
+constexpr std::uint32_t DIGITS = ITEM_DIGITS | ITEM_BORDER | ITEM_AUTO_HSCROLL;
+constexpr const char* FONT = "MS Sans Serif";
+
+constexpr DialogItem IMAGE_PARAMETERS[] = {
+    {NONE, ItemClass::Label, "Ширина", 0, 14, 13, 27, 8},
+    {NONE, ItemClass::Label, "Высота", 0, 14, 31, 26, 8},
+    {1003, ItemClass::Edit, "", DIGITS, 49, 13, 46, 12},
+    {1004, ItemClass::Edit, "", DIGITS, 49, 28, 46, 12},
+    {NONE, ItemClass::GroupBox, "Разрешение", 0, 13, 47, 159, 61},
+    {1005, ItemClass::RadioButton, "Черно-белый", 0, 21, 58, 61, 10},
+    {1006, ItemClass::RadioButton, "16 цветов", 0, 21, 73, 49, 10},
+    {1007, ItemClass::RadioButton, "256 цветов", 0, 21, 88, 53, 10},
+    {1, ItemClass::DefaultPushButton, "OK", 0, 129, 6, 50, 14},
+    {2, ItemClass::PushButton, "Отмена", 0, 129, 24, 50, 14},
+};
+
+constexpr DialogItem GRID[] = {
+    {1001, ItemClass::CheckBox, "По точкам", 0, 13, 14, 51, 10},
+    {1002, ItemClass::CheckBox, "По изображениям", 0, 13, 27, 78, 10},
+    {NONE, ItemClass::GroupBox, "Размер", 0, 10, 45, 106, 43},
+    {NONE, ItemClass::Label, "Ширина", 0, 15, 55, 27, 8},
+    {1003, ItemClass::Edit, "", DIGITS, 47, 54, 40, 12},
+    {NONE, ItemClass::Label, "точек", 0, 92, 55, 20, 8},
+    {NONE, ItemClass::Label, "Высота", 0, 15, 71, 26, 8},
+    {1004, ItemClass::Edit, "", DIGITS, 47, 70, 40, 12},
+    {NONE, ItemClass::Label, "точек", 0, 92, 71, 20, 8},
+    {1, ItemClass::DefaultPushButton, "OK", 0, 114, 7, 47, 14},
+    {2, ItemClass::PushButton, "Отмена", 0, 114, 24, 47, 14},
+};
+
+constexpr DialogItem TEXT_ENTRY[] = {
+    {1009, ItemClass::DefaultPushButton, "Шрифт...", 0, 7, 7, 50, 14},
+    {1003, ItemClass::Edit, "",
+     ITEM_MULTILINE | ITEM_BORDER | ITEM_AUTO_VSCROLL | ITEM_AUTO_HSCROLL, 7, 26, 172, 62},
+};
+
+constexpr DialogItem ABOUT[] = {
+    {145, ItemClass::Picture, "", 0, 7, 7, 44, 41, 177},
+    {NONE, ItemClass::Label, "Ралмина", 0, 55, 7, 76, 8},
+    {NONE, ItemClass::Label, "Редактор пиктограмм", 0, 55, 19, 74, 8},
+    {NONE, ItemClass::Label, "Версия 1.0, 2026 год", 0, 55, 31, 80, 8},
+    {1, ItemClass::DefaultPushButton, "OK", 0, 157, 59, 50, 14},
+};
+
+constexpr DialogItem LIBRARY_PARAMETERS[] = {
+    {NONE, ItemClass::GroupBox, "Размер изображения (в пиктограммах)", 0, 7, 7, 147, 53},
+    {NONE, ItemClass::Label, "Ширина", 0, 13, 18, 27, 8},
+    {1003, ItemClass::Edit, "", DIGITS, 44, 16, 39, 12},
+    {NONE, ItemClass::Label, "Высота", 0, 14, 40, 26, 8},
+    {1004, ItemClass::Edit, "", DIGITS, 44, 38, 39, 12},
+    {NONE, ItemClass::GroupBox, "Размер пиктограммы (в пикселах)", 0, 7, 63, 147, 53},
+    {NONE, ItemClass::Label, "Ширина", 0, 13, 78, 27, 8},
+    {192, ItemClass::Edit, "", DIGITS, 44, 76, 39, 12},
+    {NONE, ItemClass::Label, "Высота", 0, 13, 99, 26, 8},
+    {193, ItemClass::Edit, "", DIGITS, 44, 97, 39, 12},
+    {1, ItemClass::DefaultPushButton, "OK", 0, 161, 7, 47, 14},
+    {2, ItemClass::PushButton, "Отмена", 0, 161, 23, 47, 14},
+};
+
+constexpr DialogTemplate DIALOGS[] = {
+    {IDD_IMAGE_PARAMETERS, "Установки изображения", 186, 114, FONT, 8, DIALOG_NAVIGATION, IMAGE_PARAMETERS},
+    {IDD_GRID, "Сетка", 168, 95, FONT, 8, DIALOG_NAVIGATION, GRID},
+    {IDD_TEXT_ENTRY, "Ввведите текст", 186, 95, FONT, 8, 0, TEXT_ENTRY},
+    {IDD_ABOUT, "О программе", 214, 79, FONT, 8, DIALOG_NAVIGATION, ABOUT},
+    {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 122, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
+};
+
+}  // namespace
+
+const DialogTemplate* findDialog(int id) {
+    for (const DialogTemplate& d : DIALOGS) {
+        if (d.id == id) return &d;
+    }
+    return nullptr;
+}
+
+}  // namespace res
