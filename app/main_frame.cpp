@@ -20,6 +20,20 @@ namespace {
 constexpr int STATUS_PANES[] = {kit::DEFAULT_PANE, res::IDS_PANE_POSITION, res::IDS_PANE_SIZE,
                                 res::IDS_PANE_ZOOM};
 
+// The least height the client pane keeps at the frame's minimum size: a
+// 16-pixel row of the canvas above its horizontal scroll bar.
+constexpr int LEAST_CLIENT_HEIGHT = 2 * kit::SCROLLBAR_SIZE;
+
+// The heights the frame's rows ask for, top to bottom.
+struct RowHeights {
+    int menu, tools, status;
+};
+
+RowHeights rowHeights(const MainFrame& frame) {
+    return {frame.menuBar().widget()->sizeHint().height(), frame.toolBar().widget()->sizeHint().height(),
+            frame.statusBar().widget()->sizeHint().height()};
+}
+
 }  // namespace
 
 MainFrame::MainFrame()
@@ -75,6 +89,11 @@ kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
     acceleratorFilter_.setTarget(hwnd());
     createBars();
     createClient();
+    // Wide enough for every tool-bar button, tall enough for the three bars
+    // and a strip of the client pane.
+    const RowHeights rows = rowHeights(*this);
+    kit::setMinimumSize(hwnd(), toolBar_->widget()->sizeHint().width(),
+                        rows.menu + rows.tools + rows.status + LEAST_CLIENT_HEIGHT);
     editImage.recreate(48, 48, 4, false, false);
     editorState.imageWidth = 48;
     editorState.imageHeight = 48;
@@ -98,18 +117,18 @@ void MainFrame::createBars() {
 void MainFrame::createClient() { client_.create(hwnd(), kit::clientRect(hwnd())); }
 
 // Rebar (menu bar row, tool bar row) at the top, status bar at the bottom,
-// the client pane in between.
+// the client pane in between. Below the minimum size (which the host keeps
+// the user from, but a program can still set) the status bar goes below the
+// tool bar, past the bottom edge, rather than over it.
 void MainFrame::layoutFrame() {
     const kit::Rect client = kit::clientRect(hwnd());
     const int width = client.width();
-    const int menuHeight = menuBar_->widget()->sizeHint().height();
-    const int toolHeight = toolBar_->widget()->sizeHint().height();
-    const int statusHeight = statusBar_->widget()->sizeHint().height();
-    menuBar_->widget()->setGeometry(0, 0, width, menuHeight);
-    toolBar_->widget()->setGeometry(0, menuHeight, width, toolHeight);
-    statusBar_->widget()->setGeometry(0, client.height() - statusHeight, width, statusHeight);
-    const int top = menuHeight + toolHeight;
-    const int bottom = std::max(top, client.height() - statusHeight);
+    const RowHeights rows = rowHeights(*this);
+    const int top = rows.menu + rows.tools;
+    const int bottom = std::max(top, client.height() - rows.status);
+    menuBar_->widget()->setGeometry(0, 0, width, rows.menu);
+    toolBar_->widget()->setGeometry(0, rows.menu, width, rows.tools);
+    statusBar_->widget()->setGeometry(0, bottom, width, rows.status);
     if (hasClient()) kit::moveWindow(client_.hwnd(), {0, top, width, bottom});
 }
 
