@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "image/editor_state.h"
+#include "platform/kit/core/resource_art.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
 
@@ -16,15 +17,11 @@ struct IconBitmaps {
 };
 
 IconBitmaps iconBitmaps(const res::PixelArt& art) {
-    IconBitmaps b{gdi::Bitmap::create(art.width, art.height, 32),
-                  gdi::Bitmap::createMonochrome(art.width, art.height)};
+    IconBitmaps b{kit::artBitmap(art, 32), gdi::Bitmap::createMonochrome(art.width, art.height)};
     if (!b.color || !b.mask) return {};
     for (int y = 0; y < art.height; ++y) {
         for (int x = 0; x < art.width; ++x) {
-            const std::uint32_t c = res::artPixel(art, x, y);
-            const bool clear = c == res::ART_TRANSPARENT;
-            b.color->setPixel(x, y, clear ? gdi::BLACK : c);
-            b.mask->setValue(x, y, clear ? 1 : 0);
+            b.mask->setValue(x, y, res::artPixel(art, x, y) == res::ART_TRANSPARENT ? 1 : 0);
         }
     }
     return b;
