@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/kit/core/scroll_view.h"
+#include "platform/kit/qt_clipboard.h"
 #include "platform/kit/qt_font.h"
 #include "platform/kit/qt_host.h"
 #include "platform/kit/qt_modal.h"
@@ -24,9 +25,13 @@ HostApplication::HostApplication(int& argc, char** argv) {
     setHost(host_.get());
     modal_ = std::make_unique<qt::QtModal>();
     setModal(modal_.get());
+    clipboard_ = std::make_unique<qt::QtClipboard>();
+    setClipboard(clipboard_.get());
 }
 
 HostApplication::~HostApplication() {
+    setClipboard(nullptr);
+    clipboard_.reset();
     setModal(nullptr);
     setHost(nullptr);
     gdi::setFontFactory(nullptr);

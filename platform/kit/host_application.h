@@ -1,9 +1,9 @@
 #pragma once
 // Starting the kit on Qt: the QApplication (unless one exists), the host that
-// shows kit windows, the Qt fonts for the raster engine and the Qt modal
-// seam (tests install their own over it with ScopedModal). One object for
-// the life of the program (or of a test process); runLoop (loop.h) then runs
-// Qt's event loop.
+// shows kit windows, the Qt fonts for the raster engine, the Qt modal
+// seam (tests install their own over it with ScopedModal) and the system
+// clipboard. One object for the life of the program (or of a test process);
+// runLoop (loop.h) then runs Qt's event loop.
 
 #include <memory>
 
@@ -15,6 +15,7 @@ namespace qt {
 class QtHost;
 class QtFontFactory;
 class QtModal;
+class QtClipboard;
 }  // namespace qt
 
 class HostApplication {
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<qt::QtFontFactory> fonts_;
     std::unique_ptr<qt::QtHost> host_;
     std::unique_ptr<qt::QtModal> modal_;
+    std::unique_ptr<qt::QtClipboard> clipboard_;
 };
 
 }  // namespace kit

@@ -80,7 +80,8 @@ bool InMemoryClipboard::holdsPicture() {
 }
 
 std::optional<std::vector<std::uint8_t>> InMemoryClipboard::read(std::string_view mime) {
-    if (const ClipboardFormat* f = find(mime)) return f->bytes;
+    const ClipboardFormat* f = find(mime);
+    if (f && !f->bytes.empty()) return f->bytes;
     return std::nullopt;
 }
 

@@ -62,7 +62,8 @@ public:
     // the others give nothing.
     // Replaces everything on the clipboard; the service owns the picture now.
     void setContents(ClipboardContents contents);
-    // The bytes of one offered format; none when it is not offered.
+    // The bytes of one offered format; none when it is not offered or gives
+    // no bytes (as an owner that does not answer does).
     std::optional<std::vector<std::uint8_t>> data(std::string_view mime);
     // The picture offered, as 32 bits per pixel; null when there is none, it
     // cannot be decoded or it is over the cap.
