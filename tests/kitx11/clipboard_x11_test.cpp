@@ -1,0 +1,140 @@
+// The clipboard service and another program, xclip, on a real X server:
+// a copy is read as PNG and as the BMP bytes given, and a 4-bit BMP offered
+// by xclip is taken back. This process keeps its event loop turning while
+// xclip reads, since it serves the data; every wait has a limit.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "platform/kit/core/clipboard.h"
+#include "platform/kit/host_application.h"
+#include "tests/kitqt/picture_fixtures.h"
+
+using namespace kit;
+using namespace cliptest;
+
+namespace {
+
+int argc = 1;
+char name[] = "test_kit_x11";
+char* argv[] = {name, nullptr};
+
+class HostEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app = std::make_unique<HostApplication>(argc, argv); }
+    void TearDown() override { app.reset(); }
+    std::unique_ptr<HostApplication> app;
+};
+HostEnvironment* const environment =
+    static_cast<HostEnvironment*>(::testing::AddGlobalTestEnvironment(new HostEnvironment));
+
+// Runs the event loop until done() holds or ms have passed.
+bool waitUntil(const std::function<bool()>& done, int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+struct Output {
+    int exitCode = -1;
+    QByteArray bytes;
+};
+
+// What xclip reads from the clipboard as the given type.
+Output readWithXclip(const QString& type) {
+    QProcess p;
+    p.start("timeout", {"20", "xclip", "-selection", "clipboard", "-t", type, "-o"});
+    if (!p.waitForStarted(5000)) return {};
+    if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, 25000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return {};
+    }
+    return {p.exitCode(), p.readAllStandardOutput()};
+}
+
+// xclip offering a BMP file until the object ends. -quiet keeps it in the
+// foreground, so this process is the owner and not a fork of it.
+struct XclipOwner {
+    explicit XclipOwner(const QString& path) {
+        process.start("xclip", {"-selection", "clipboard", "-t", "image/bmp", "-i", "-quiet", path});
+    }
+    ~XclipOwner() {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    QProcess process;
+};
+
+class X11ClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (xcb)";
+        if (QStandardPaths::findExecutable("xclip").isEmpty()) GTEST_SKIP() << "needs xclip";
+    }
+
+    static void put(ClipboardContents c) {
+        ClipboardSession s(1);
+        ASSERT_TRUE(s.opened());
+        s->setContents(std::move(c));
+    }
+};
+
+TEST_F(X11ClipboardTest, AnotherProgramReadsTheCopyAsPngAndAsTheBmpBytesGiven) {
+    const gdi::BitmapPtr want = patternPicture(4);
+    const std::vector<std::uint8_t> bmp = bmpFile(*want);
+    put({patternPicture(4), {{"image/bmp", bmp}}});
+    ASSERT_TRUE(QGuiApplication::clipboard()->ownsClipboard());
+
+    const QList<QByteArray> targets = readWithXclip("TARGETS").bytes.split('\n');
+    for (const char* type : {"image/png", "image/bmp", "application/x-qt-image", "image/ppm"})
+        EXPECT_TRUE(targets.contains(type)) << type;
+    const Output png = readWithXclip("image/png");
+    EXPECT_EQ(png.exitCode, 0);
+    expectSameIndices(QImage::fromData(png.bytes, "PNG"), *want);
+    const Output given = readWithXclip("image/bmp");
+    EXPECT_EQ(given.exitCode, 0);
+    EXPECT_EQ(bytesOf(given.bytes), bmp);
+}
+
+TEST_F(X11ClipboardTest, AFourBitBmpOfferedByAnotherProgramIsTakenBack) {
+    const gdi::BitmapPtr want = patternPicture(4);
+    const std::vector<std::uint8_t> bmp = bmpFile(*want);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("offer.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bmp.data()), qint64(bmp.size()));
+    file.close();
+    put({});
+
+    XclipOwner owner(file.fileName());
+    ASSERT_TRUE(owner.process.waitForStarted(5000));
+    ASSERT_TRUE(waitUntil([] {
+        const std::vector<std::string> f = clipboard().formats();
+        return !QGuiApplication::clipboard()->ownsClipboard() &&
+               std::find(f.begin(), f.end(), "image/bmp") != f.end();
+    }, 5000)) << "xclip never offered image/bmp";
+    EXPECT_TRUE(clipboard().holdsPicture());
+    ClipboardSession s(1);
+    EXPECT_EQ(s->data(MIME_BMP), bmp);
+    const gdi::BitmapPtr got = s->picture();
+    ASSERT_NE(got, nullptr);
+    expectSameColours(*got, *want);
+}
+
+}  // namespace
