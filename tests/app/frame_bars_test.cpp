@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <string>
 
 #include "resources/commands.h"
 #include "tests/app/harness.h"
@@ -51,37 +52,44 @@ TEST(FrameBars, TheMinimumSizeKeepsTheStatusBarBelowTheToolBar) {
     expectRowsApart(h, "60 by 40");
 }
 
+QImage iconImage(const QAction& action, QIcon::Mode mode) {
+    return action.icon().pixmap(QSize(16, 15), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The disabled picture holds only transparent, white and dark grey pixels,
+// dark grey wherever the normal one is black (and it is black somewhere).
+void expectEmbossedGrey(const QAction& action, const std::string& name) {
+    const QImage normal = iconImage(action, QIcon::Normal);
+    const QImage disabled = iconImage(action, QIcon::Disabled);
+    ASSERT_EQ(disabled.size(), QSize(16, 15)) << name;
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    int blackShownGrey = 0;
+    for (int y = 0; y < disabled.height(); ++y) {
+        for (int x = 0; x < disabled.width(); ++x) {
+            const QRgb d = disabled.pixel(x, y);
+            EXPECT_TRUE(qAlpha(d) == 0 || d == white || d == grey) << name << " at " << x << "," << y;
+            if (normal.pixel(x, y) != qRgb(0, 0, 0)) continue;
+            EXPECT_EQ(d, grey) << name << " at " << x << "," << y;
+            ++blackShownGrey;
+        }
+    }
+    EXPECT_GT(blackShownGrey, 0) << name;
+}
+
 // Qt's own disabled look keeps dark, nearly enabled pictures; the bars show
-// the kit's embossed grey instead: white and dark grey only, dark grey
-// where the picture is black.
+// the kit's embossed grey instead.
 TEST(FrameBars, DisabledButtonsAndMenuItemsShowTheEmbossedGrey) {
     Harness h;
     h.nudge();
     h.pump();
     ASSERT_FALSE(h.toolBarEnabled(res::CMD_UNDO));
-    const QSize size(16, 15);
-    for (const int command : {res::CMD_SAVE, res::CMD_CUT, res::CMD_COPY, res::CMD_PASTE, res::CMD_UNDO, res::CMD_REDO}) {
-        for (const QAction* action : {h.frame().toolBar().actions().find(command),
-                                      h.frame().menuBar().actions().find(command)}) {
-            ASSERT_NE(action, nullptr) << command;
-            const QImage normal = action->icon().pixmap(size, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
-            const QImage disabled = action->icon().pixmap(size, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-            ASSERT_EQ(disabled.size(), size) << command;
-            EXPECT_NE(normal, disabled) << command;
-            int blackShownGrey = 0;
-            for (int y = 0; y < size.height(); ++y) {
-                for (int x = 0; x < size.width(); ++x) {
-                    const QRgb d = disabled.pixel(x, y);
-                    const bool allowed = qAlpha(d) == 0 || d == qRgb(255, 255, 255) || d == qRgb(128, 128, 128);
-                    EXPECT_TRUE(allowed) << command << " at " << x << "," << y;
-                    if (normal.pixel(x, y) == qRgb(0, 0, 0)) {
-                        EXPECT_EQ(d, qRgb(128, 128, 128)) << command << " at " << x << "," << y;
-                        ++blackShownGrey;
-                    }
-                }
-            }
-            EXPECT_GT(blackShownGrey, 0) << command;
-        }
+    for (const int command : {res::CMD_SAVE, res::CMD_CUT, res::CMD_COPY, res::CMD_PASTE,
+                              res::CMD_UNDO, res::CMD_REDO}) {
+        const QAction* button = h.frame().toolBar().actions().find(command);
+        const QAction* item = h.frame().menuBar().actions().find(command);
+        ASSERT_TRUE(button && item) << command;
+        expectEmbossedGrey(*button, "button " + std::to_string(command));
+        expectEmbossedGrey(*item, "menu item " + std::to_string(command));
     }
 }
 

@@ -40,7 +40,8 @@ ButtonStripSpec toolSpec(bool tips) {
 }
 
 struct Fixture {
-    explicit Fixture(bool tips = false, std::vector<int> commands = {}, int width = 88) : strip(spec(tips, commands)) {
+    explicit Fixture(bool tips = false, std::vector<int> commands = {}, int width = 88)
+        : strip(spec(tips, commands)) {
         top.make(NO_WINDOW, {0, 0, 300, 600}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
         strip.create(top.hwnd(), {0, 0, width, 189});
         settle(log);
@@ -137,7 +138,8 @@ TEST(ButtonStrip, CommandsGoToAReceiverGivenInsteadOfTheParent) {
     postMessage(strip.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, makeLong(5, 5));
     postMessage(strip.hwnd(), WM_LBUTTONUP, 0, makeLong(5, 5));
     pumpMessages();
-    EXPECT_EQ(only(log, WM_COMMAND), std::vector<std::string>{"other:" + std::to_string(makeLong(FIRST, BN_CLICKED))});
+    const std::string expected = "other:" + std::to_string(makeLong(FIRST, BN_CLICKED));
+    EXPECT_EQ(only(log, WM_COMMAND), std::vector<std::string>{expected});
 }
 
 // Sunken on a white and face checkerboard, the picture one pixel down and

@@ -1,5 +1,7 @@
 #include "platform/kit/core/button_strip.h"
 
+#include <algorithm>
+
 #include "platform/kit/core/button_look.h"
 
 namespace kit {
@@ -30,22 +32,13 @@ void drawSeparator(gdi::DC& dc, const Rect& box) {
 }  // namespace
 
 ButtonStrip::ButtonStrip(const ButtonStripSpec& spec)
-    : buttonSize_(spec.buttonSize), receiver_(spec.receiver), hasToolTips_(!spec.toolTips.empty()) {
+    : buttonSize_{std::max(0, spec.buttonSize.x), std::max(0, spec.buttonSize.y)},
+      receiver_(spec.receiver),
+      hasToolTips_(!spec.toolTips.empty()) {
     int picture = 0;
     for (int command : spec.commands) {
-        Button b;
-        b.command = command;
-        if (command != STRIP_SEPARATOR) {
-            if (std::size_t(picture) < spec.toolTips.size()) b.toolTip = spec.toolTips[std::size_t(picture)];
-            if (spec.images && spec.imageSize.x > 0 && spec.imageSize.y > 0) {
-                if (gdi::BitmapPtr p = cutPicture(*spec.images, spec.imageSize, picture, spec.transparent)) {
-                    b.picture = maskedImage(*p, spec.transparent);
-                    b.greyed = greyedImage(*p, spec.transparent);
-                }
-            }
-            ++picture;
-        }
-        buttons_.push_back(std::move(b));
+        if (command == STRIP_SEPARATOR) buttons_.push_back(Button{});
+        else buttons_.push_back(makeButton(spec, command, picture++));
     }
     onMessage(WM_PAINT, &ButtonStrip::onPaint);
     onMessage(WM_ERASEBKGND, [](WParam, LParam, bool&) { return LResult(1); });
@@ -55,6 +48,19 @@ ButtonStrip::ButtonStrip(const ButtonStripSpec& spec)
     onMessage(WM_LBUTTONDOWN, &ButtonStrip::onButtonDown);
     onMessage(WM_LBUTTONUP, &ButtonStrip::onButtonUp);
     onMessage(WM_CAPTURECHANGED, &ButtonStrip::onCaptureChanged);
+}
+
+// The button of a command with picture `picture` of the strip and its tool tip.
+ButtonStrip::Button ButtonStrip::makeButton(const ButtonStripSpec& spec, int command, int picture) {
+    Button b;
+    b.command = command;
+    if (std::size_t(picture) < spec.toolTips.size()) b.toolTip = spec.toolTips[std::size_t(picture)];
+    if (!spec.images || spec.imageSize.x <= 0 || spec.imageSize.y <= 0) return b;
+    if (gdi::BitmapPtr p = cutPicture(*spec.images, spec.imageSize, picture, spec.transparent)) {
+        b.picture = maskedImage(*p, spec.transparent);
+        b.greyed = greyedImage(*p, spec.transparent);
+    }
+    return b;
 }
 
 Hwnd ButtonStrip::create(Hwnd parent, const Rect& rect, int id) {

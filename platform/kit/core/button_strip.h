@@ -76,6 +76,7 @@ private:
         bool enabled = true, pressed = false;
     };
 
+    static Button makeButton(const ButtonStripSpec& spec, int command, int picture);
     void layout(int width);
     int indexAt(Point p) const;
     void repaint(int index);

@@ -37,7 +37,8 @@ LResult PictureButton::onPaint(WParam, LParam, bool&) {
     const int shift = pressed() ? 1 : 0;
     drawMaskedImage(pc.dc, shift, shift, enabled ? picture_ : greyed_);
     drawButtonEdge(pc.dc, box, pressed());
-    if (getFocus() == hwnd()) drawFocusRect(pc.dc, {box.left + 3, box.top + 3, box.right - 3, box.bottom - 3});
+    if (getFocus() == hwnd())
+        drawFocusRect(pc.dc, {box.left + 3, box.top + 3, box.right - 3, box.bottom - 3});
     endPaint(pc);
     return 0;
 }

@@ -6,7 +6,7 @@
 //
 //   normal      raised edge, picture at (0, 0)
 //   pressed     sunken edge, picture one pixel right and down
-//   focused     dotted focus rectangle 3 pixels inside the edge
+//   focused     a dotted focus rectangle 3 pixels in from the sides
 //   disabled    raised edge, the picture's embossed grey (greyed_image.h)
 //
 // A left press takes the capture and the kit focus and shows the button
