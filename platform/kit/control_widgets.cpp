@@ -13,6 +13,7 @@
 
 #include "platform/kit/core/controls.h"
 #include "platform/kit/qt_font.h"
+#include "platform/kit/qt_image.h"
 
 namespace kit::qt {
 
@@ -55,17 +56,16 @@ QWidget* makeEdit(Hwnd hwnd, QWidget* client) {
     return e;
 }
 
-// A picture control's bitmap as Qt shows it.
-QPixmap pictureOf(const gdi::Bitmap& b) {
-    QImage image(b.width(), b.height(), QImage::Format_RGB32);
-    for (int y = 0; y < b.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < b.width(); ++x) {
-            const gdi::ColorRef c = b.getPixel(x, y);
-            line[x] = qRgb(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c));
-        }
-    }
-    return QPixmap::fromImage(image);
+// A group box as the dialogs were laid out for: the frame runs through the
+// middle of the title's line, so the controls placed below the title's top
+// sit inside it.
+QWidget* makeGroupBox(QWidget* client) {
+    auto* g = new QGroupBox(client);
+    const int half = g->fontMetrics().height() / 2;
+    g->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #808080; margin-top: %1px; }"
+                                    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+                         .arg(half));
+    return g;
 }
 
 void syncText(QWidget* w, const QString& text) {
@@ -87,7 +87,7 @@ QWidget* makeControlWidget(Hwnd hwnd, QWidget* client) {
     QWidget* w = nullptr;
     switch (c->kind()) {
     case ControlKind::Edit: w = makeEdit(hwnd, client); break;
-    case ControlKind::GroupBox: w = new QGroupBox(client); break;
+    case ControlKind::GroupBox: w = makeGroupBox(client); break;
     case ControlKind::Label:
     case ControlKind::Picture: w = new QLabel(client); break;
     default: w = makeButton(hwnd, c->kind(), client); break;
@@ -106,7 +106,7 @@ void syncControlWidget(QWidget* w, Hwnd hwnd) {
         b->setCheckable(c->kind() == ControlKind::CheckBox || c->kind() == ControlKind::RadioButton);
         if (b->isCheckable() && b->isChecked() != c->checked()) b->setChecked(c->checked());
     }
-    if (auto* l = qobject_cast<QLabel*>(w); l && c->image()) l->setPixmap(pictureOf(*c->image()));
+    if (auto* l = qobject_cast<QLabel*>(w); l && c->image()) l->setPixmap(QPixmap::fromImage(toQImage(*c->image())));
     if (c->font()) {
         QFont f = toQFont(*c->font());
         f.setStyleStrategy(QFont::PreferDefault);  // controls read better smoothed

@@ -15,17 +15,21 @@ HostApplication::HostApplication(int& argc, char** argv) {
     if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the program ends with its quit message
     fonts_ = std::make_unique<qt::QtFontFactory>();
+    host_ = std::make_unique<qt::QtHost>();
+    modal_ = std::make_unique<qt::QtModal>();
+    clipboard_ = std::make_unique<qt::QtClipboard>();
+    installServices();
+}
+
+void HostApplication::installServices() {
     gdi::setFontFactory(fonts_.get());
     setWheelScrollLines(QApplication::wheelScrollLines());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect a = screen->availableGeometry();
         setScreenWorkArea({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
     }
-    host_ = std::make_unique<qt::QtHost>();
     setHost(host_.get());
-    modal_ = std::make_unique<qt::QtModal>();
     setModal(modal_.get());
-    clipboard_ = std::make_unique<qt::QtClipboard>();
     setClipboard(clipboard_.get());
 }
 

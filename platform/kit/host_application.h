@@ -27,6 +27,9 @@ public:
     HostApplication& operator=(const HostApplication&) = delete;
 
     qt::QtHost& host() { return *host_; }
+    // Installs the Qt fonts, host, modal seam and clipboard again, with the
+    // screen's work area and wheel setting: what a test replaced is undone.
+    void installServices();
 
 private:
     std::unique_ptr<QApplication> app_;  // null when the process had one already

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "image/edit_image.h"
+#include "platform/kit/core/clipboard.h"
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/window.h"
 #include "platform/kit/host_application.h"
@@ -22,8 +23,10 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 // The window kit on Qt, once for the whole test program. It is never
-// deleted: the program-wide editor state outlives every test.
-void ensureHost() {
+// deleted: the program-wide editor state outlives every test. Each test
+// starts with the kit's own services and state, and an empty clipboard,
+// whatever the test before it changed.
+void startKit() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
@@ -32,7 +35,9 @@ void ensureHost() {
         qInstallMessageHandler(quietOffscreenNotes);
         return new kit::HostApplication(argc, argv);
     }();
-    (void)host;
+    host->installServices();
+    kit::resetGlobalState();
+    if (kit::ClipboardSession session(kit::NO_WINDOW); session.opened()) session->setContents({});
 }
 
 // Builds the program-wide state anew, as a fresh start of the program would.
@@ -61,10 +66,9 @@ kit::LParam typedCharacter(int virtualKey, std::uint32_t modifiers) {
 
 }  // namespace
 
-Harness::KitStarted::KitStarted() { ensureHost(); }
+Harness::KitStarted::KitStarted() { startKit(); }
 
 Harness::Harness() {
-    kit::resetGlobalState();
     resetProgramState();
     kit::setPostObserver([this](const kit::Msg& msg) { posted_.push_back(msg); });
     app_ = std::make_unique<Application>();
