@@ -42,13 +42,17 @@ void QtHost::windowCreated(Hwnd hwnd) {
 }
 
 // Qt widgets that others placed in the window stay theirs: they are hidden
-// and let go of, never deleted here. The kit's children are gone already.
+// and let go of, never deleted here. The kit's children are gone already;
+// windows it owns (dialogs) live on, so Qt must not delete them with it.
 void QtHost::windowDestroyed(Hwnd hwnd) {
     FrameWidget* f = frame(hwnd);
     if (!f) return;
     frames_.erase(hwnd);
     if (capture_ == hwnd) captureChanged(NO_WINDOW);
     f->hide();
+    for (auto& [owned, widget] : frames_) {
+        if (widget->parentWidget() == f) widget->setParent(nullptr, widget->windowFlags());
+    }
     for (QObject* child : f->client()->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (w && !dynamic_cast<FrameWidget*>(w)) {

@@ -120,6 +120,20 @@ TEST_F(ControlsTest, APopupMenuShowsGrayedItemsAndGivesTheChoice) {
               187);
 }
 
+TEST_F(ControlsTest, ADialogOutlivingItsOwnerKeepsItsWidget) {
+    Recorder owner(log, "owner");
+    owner.make(NO_WINDOW, {0, 0, 200, 100}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    Dialog d(res::IDD_TEXT_ENTRY);
+    ASSERT_TRUE(d.createModeless(owner.hwnd()));
+    settleQt();
+    owner.destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the owner's widget goes now
+    setWindowText(d.item(1003), "ещё здесь");
+    settleQt();
+    ASSERT_NE(widgetOf<QPlainTextEdit>(d.item(1003)), nullptr);
+    EXPECT_EQ(widgetOf<QPlainTextEdit>(d.item(1003))->toPlainText(), QString::fromUtf8("ещё здесь"));
+}
+
 TEST(QtFontDescriptions, AChosenFontComesBackTheSizeItWasChosenAt) {
     for (int pixels : {11, 13, 24}) {
         QFont f(QStringLiteral("DejaVu Sans"));
