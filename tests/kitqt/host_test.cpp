@@ -18,7 +18,7 @@
 
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/modal.h"
-#include "platform/kit/host_application.h"
+#include "tests/kitqt/host_environment.h"
 #include "platform/kit/host_widget.h"
 #include "platform/kit/qt_host.h"
 #include "platform/kit/window_widgets.h"
@@ -29,18 +29,7 @@ using namespace kittest;
 
 namespace {
 
-int argc = 1;
-char name[] = "test_kit";
-char* argv[] = {name, nullptr};
-
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<HostApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-    std::unique_ptr<HostApplication> app;
-};
-HostEnvironment* const environment =
-    static_cast<HostEnvironment*>(::testing::AddGlobalTestEnvironment(new HostEnvironment));
+kittest::HostEnvironment* const environment = kittest::addHostEnvironment("test_kit");
 
 // Lets Qt deliver what is pending, which also runs the kit queue.
 void settleQt() {

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "platform/kit/core/clipboard.h"
-#include "platform/kit/host_application.h"
+#include "tests/kitqt/host_environment.h"
 #include "tests/kitqt/picture_fixtures.h"
 
 using namespace kit;
@@ -26,18 +26,7 @@ using namespace cliptest;
 
 namespace {
 
-int argc = 1;
-char name[] = "test_kit_x11";
-char* argv[] = {name, nullptr};
-
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<HostApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-    std::unique_ptr<HostApplication> app;
-};
-HostEnvironment* const environment =
-    static_cast<HostEnvironment*>(::testing::AddGlobalTestEnvironment(new HostEnvironment));
+kittest::HostEnvironment* const environment = kittest::addHostEnvironment("test_kit_x11");
 
 // Runs the event loop until done() holds or ms have passed.
 bool waitUntil(const std::function<bool()>& done, int ms) {
