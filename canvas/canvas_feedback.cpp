@@ -9,11 +9,12 @@
 
 namespace {
 
-// Inverts each box on the window, in the context's coordinates.
+// Inverts each box on the window, in client coordinates moved by origin;
+// only the boxes' pixels go to the screen.
 template <std::size_t N>
 void invert(kit::Hwnd hwnd, gdi::Point origin, const gdi::Rect (&boxes)[N]) {
     gdi::DC dc = kit::getDC(hwnd);
-    dc.viewportOrigin = origin;
+    dc.viewportOrigin = {dc.viewportOrigin.x + origin.x, dc.viewportOrigin.y + origin.y};
     if (dc.clip) dc.clip = dc.clip->offset(-origin.x, -origin.y);
     dc.mix = gdi::MixMode::NotXorPen;
     for (const gdi::Rect& b : boxes) dc.fillRect(b, gdi::Brush::solid(gdi::BLACK));

@@ -1,5 +1,6 @@
 #include "platform/gdi/bitmap.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -60,7 +61,7 @@ std::uint32_t place(int value8, std::uint32_t mask) {
 }  // namespace
 
 BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const RgbQuad> table,
-                       bool zero) {
+                       Fill fill, bool topDown) {
     if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE ||
         !supportedDepth(bitsPerPixel))
         return nullptr;
@@ -70,13 +71,16 @@ BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const 
     BitmapPtr bmp(new (std::nothrow) Bitmap);
     if (!bmp) return nullptr;
     const auto size = std::size_t(bytes);
-    bmp->data_.reset(static_cast<std::uint8_t*>(zero ? std::calloc(size, 1) : std::malloc(size)));
+    bmp->data_.reset(static_cast<std::uint8_t*>(fill == Fill::Zero ? std::calloc(size, 1)
+                                                                   : std::malloc(size)));
     if (!bmp->data_) return nullptr;
     bmp->width_ = width;
     bmp->height_ = height;
     bmp->bits_ = bitsPerPixel;
     bmp->rowBytes_ = int(rowBytes);
-    bmp->masks_ = defaultMasks(bitsPerPixel);
+    bmp->rowStep_ = topDown ? rowBytes : -rowBytes;
+    bmp->firstRow_ = bmp->data_.get() + (topDown ? 0 : size - std::size_t(rowBytes));
+    bmp->setMasks(defaultMasks(bitsPerPixel));
     bmp->setColorTable(table);
     return bmp;
 }
@@ -85,12 +89,12 @@ void Bitmap::FreeBytes::operator()(std::uint8_t* p) const { std::free(p); }
 
 BitmapPtr Bitmap::create(int width, int height, int bitsPerPixel,
                          std::span<const RgbQuad> table) {
-    return make(width, height, bitsPerPixel, table, true);
+    return make(width, height, bitsPerPixel, table, Fill::Zero);
 }
 
 BitmapPtr Bitmap::createUninitialized(int width, int height, int bitsPerPixel,
                                       std::span<const RgbQuad> table) {
-    return make(width, height, bitsPerPixel, table, false);
+    return make(width, height, bitsPerPixel, table, Fill::None);
 }
 
 BitmapPtr Bitmap::createMonochrome(int width, int height) {
@@ -98,11 +102,21 @@ BitmapPtr Bitmap::createMonochrome(int width, int height) {
     return create(width, height, 1, bw);
 }
 
+BitmapPtr Bitmap::createTopDown(int width, int height, ColorRef fill) {
+    BitmapPtr bmp = make(width, height, 32, {}, Fill::None, true);
+    if (!bmp) return nullptr;
+    const std::uint32_t value = bmp->encode(fill);
+    auto* first = reinterpret_cast<std::uint32_t*>(bmp->bits());
+    std::fill(first, first + std::size_t(width) * std::size_t(height), value);
+    return bmp;
+}
+
+// The copy keeps the storage order, so the stored bytes copy as they are.
 BitmapPtr Bitmap::clone() const {
-    BitmapPtr copy = createUninitialized(width_, height_, bits_, table_);
+    BitmapPtr copy = make(width_, height_, bits_, table_, Fill::None, topDown());
     if (!copy) return nullptr;
     std::memcpy(copy->bits(), bits(), imageBytes());
-    copy->masks_ = masks_;
+    copy->setMasks(masks_);
     return copy;
 }
 
@@ -114,6 +128,11 @@ void Bitmap::setColorTable(std::span<const RgbQuad> table) {
     const std::size_t n = std::size_t(1) << bits_;
     table_.assign(table.begin(), table.begin() + std::min(n, table.size()));
     table_.resize(n, RgbQuad{});
+}
+
+void Bitmap::setMasks(const std::array<std::uint32_t, 3>& m) {
+    masks_ = m;
+    padBits_ = topDown() ? 0xFF000000u & ~(m[0] | m[1] | m[2]) : 0;
 }
 
 bool Bitmap::hasDefaultMasks() const { return masks_ == defaultMasks(bits_); }
@@ -166,7 +185,7 @@ std::uint32_t Bitmap::encode(ColorRef c) const {
                     std::uint32_t(redOf(c)) << 16;
     default:
         return place(redOf(c), masks_[0]) | place(greenOf(c), masks_[1]) |
-               place(blueOf(c), masks_[2]);
+               place(blueOf(c), masks_[2]) | padBits_;
     }
 }
 

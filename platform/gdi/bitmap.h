@@ -1,7 +1,8 @@
 #pragma once
 // Device-independent bitmaps: 1, 4, 8, 16, 24 or 32 bits per pixel, a colour
 // table for depths up to 8, rows stored bottom-up and padded to 4 bytes.
-// Pixel access takes top-left coordinates.
+// Pixel access takes top-left coordinates. Window surfaces are the one other
+// kind: 32 bits, rows stored top-down, in the layout a display shows as it is.
 
 #include <array>
 #include <cstddef>
@@ -38,6 +39,10 @@ public:
                                          std::span<const RgbQuad> table = {});
     // A 1-bit bitmap with the table black, white.
     static BitmapPtr createMonochrome(int width, int height);
+    // A 32-bit bitmap with its rows stored top-down and every pixel fill. The
+    // byte above the colour channels is set in every stored pixel, so that a
+    // display that reads it as opacity shows the pixels opaque.
+    static BitmapPtr createTopDown(int width, int height, ColorRef fill);
     BitmapPtr clone() const;
 
     int width() const { return width_; }
@@ -47,14 +52,14 @@ public:
     std::size_t imageBytes() const { return std::size_t(rowBytes_) * std::size_t(height_); }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    // The stored rows, bottom-up, as in a bitmap file.
+    // The stored rows in memory order: bottom-up as in a bitmap file, or
+    // top-down for a top-down bitmap (bits() is then row 0).
     std::uint8_t* bits() { return data_.get(); }
     const std::uint8_t* bits() const { return data_.get(); }
-    // Row y counted from the top.
-    std::uint8_t* row(int y) { return data_.get() + std::size_t(height_ - 1 - y) * rowBytes_; }
-    const std::uint8_t* row(int y) const {
-        return data_.get() + std::size_t(height_ - 1 - y) * rowBytes_;
-    }
+    bool topDown() const { return rowStep_ > 0; }
+    // Row y counted from the top, whichever the storage order.
+    std::uint8_t* row(int y) { return firstRow_ + std::ptrdiff_t(y) * rowStep_; }
+    const std::uint8_t* row(int y) const { return firstRow_ + std::ptrdiff_t(y) * rowStep_; }
 
     const std::vector<RgbQuad>& colorTable() const { return table_; }
     // Replaces the table (depths up to 8), padded or cut to 2^bits entries.
@@ -63,8 +68,11 @@ public:
     // Channel masks of 16- and 32-bit pixels (red, green, blue). Defaults are
     // 5-5-5 for 16 bits and 8-8-8 for 32 bits.
     const std::array<std::uint32_t, 3>& masks() const { return masks_; }
-    void setMasks(const std::array<std::uint32_t, 3>& m) { masks_ = m; }
+    void setMasks(const std::array<std::uint32_t, 3>& m);
     bool hasDefaultMasks() const;
+    // Bits stored set in every pixel besides the channels: the opacity byte of
+    // a top-down bitmap; 0 for every other bitmap.
+    std::uint32_t padBits() const { return padBits_; }
 
     // Raw stored value: the table index for depths up to 8, the packed word for
     // 16 and 32 bits, 0x00RRGGBB-in-file-order bytes (B, G, R) for 24 bits.
@@ -84,10 +92,14 @@ public:
 
 private:
     Bitmap() = default;
+    enum class Fill { Zero, None };
     static BitmapPtr make(int width, int height, int bitsPerPixel,
-                          std::span<const RgbQuad> table, bool zero);
+                          std::span<const RgbQuad> table, Fill fill, bool topDown = false);
 
     int width_ = 0, height_ = 0, bits_ = 0, rowBytes_ = 0;
+    std::uint8_t* firstRow_ = nullptr;  // row 0 (the top)
+    std::ptrdiff_t rowStep_ = 0;        // bytes from one row to the next one down
+    std::uint32_t padBits_ = 0;
     // From calloc or malloc: a large zeroed buffer then comes as fresh pages
     // that cost nothing until they are written.
     struct FreeBytes {

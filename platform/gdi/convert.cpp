@@ -27,7 +27,7 @@ std::uint32_t ColorEncoder::operator()(ColorRef c) {
 
 bool sameFormat(const Bitmap& a, const Bitmap& b) {
     return a.bitsPerPixel() == b.bitsPerPixel() && a.colorTable() == b.colorTable() &&
-           a.masks() == b.masks();
+           a.masks() == b.masks() && a.padBits() == b.padBits();
 }
 
 ValueConverter::ValueConverter(const Bitmap& src, const Bitmap& dst)

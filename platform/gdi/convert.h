@@ -23,7 +23,8 @@ private:
     std::vector<Entry> memo_;
 };
 
-// True when stored values mean the same colours in both bitmaps.
+// True when stored values mean the same colours in both bitmaps and can be
+// copied between them as they are (padding bits included).
 bool sameFormat(const Bitmap& a, const Bitmap& b);
 
 // Maps a stored value of src to the stored value of dst that shows its colour

@@ -32,8 +32,16 @@ SpanSet wideStrokeSpans(std::span<const Point> path, bool closePath, int width, 
 
 }  // namespace
 
+Bitmap* DC::bitmap() const {
+    if (!bitmap_ && source_) {
+        bitmap_ = source_();
+        source_ = nullptr;
+    }
+    return bitmap_;
+}
+
 Bitmap* DC::selectBitmap(Bitmap* target) {
-    Bitmap* previous = bitmap_;
+    Bitmap* previous = bitmap();
     bitmap_ = target;
     return previous;
 }
@@ -49,8 +57,9 @@ void DC::restore(const State& s) {
 }
 
 Rect DC::deviceBounds() const {
-    if (!bitmap_) return {};
-    const Rect all{0, 0, bitmap_->width(), bitmap_->height()};
+    const Bitmap* b = bitmap();
+    if (!b) return {};
+    const Rect all{0, 0, b->width(), b->height()};
     if (!clip) return all;
     if (clip->isEmpty()) return {};
     return all.intersect(normalizedBox(*clip).offset(origin().x, origin().y));
@@ -66,13 +75,15 @@ int DC::penWidth() const { return std::clamp(pen.width, 1, MAX_PEN_WIDTH); }
 void DC::draw(const Ink& ink, const std::function<void(ClippedWriter&)>& produce) {
     const Rect bounds = deviceBounds();
     if (bounds.isEmpty()) return;
-    InkedTarget target(*bitmap_, ink, origin(), bounds);
+    InkedTarget target(*bitmap_, ink, origin(), bounds, touched_);
     produce(target.clipped);
 }
 
 void DC::setPixel(int x, int y, ColorRef c) {
     const Point p = toDevice(x, y);
-    if (deviceBounds().contains(p)) bitmap_->setPixel(p.x, p.y, c);
+    if (!deviceBounds().contains(p)) return;
+    bitmap_->setPixel(p.x, p.y, c);
+    touch({p.x, p.y, p.x + 1, p.y + 1});
 }
 
 ColorRef DC::getPixel(int x, int y) const {
@@ -119,8 +130,8 @@ void DC::drawFigure(const Figure& f, const Rect& box) {
     const Rect bounds = deviceBounds();
     const bool filled = brush.style != BrushStyle::Hollow;
     if (bounds.isEmpty() || (!hasPen() && !filled)) return;
-    InkedTarget penTarget(*bitmap_, penInk(), origin(), bounds);
-    InkedTarget brushTarget(*bitmap_, brushInk(brush), origin(), bounds);
+    InkedTarget penTarget(*bitmap_, penInk(), origin(), bounds, touched_);
+    InkedTarget brushTarget(*bitmap_, brushInk(brush), origin(), bounds, touched_);
     figureSpans(f, box, hasPen() ? penWidth() : 0, penTarget.clipped.logicalBounds(),
                 penTarget.clipped.fn(), filled ? brushTarget.clipped.fn() : SpanFn());
 }
@@ -180,11 +191,16 @@ bool DC::floodFill(int x, int y) {
     if (brush.style == BrushStyle::Hollow) return true;
     const Ink ink = brushInk(brush);
     if (!ink.patterned && ink.mix == MixMode::CopyPen) {
-        floodFillValue(*bitmap_, seed, bounds, bitmap_->encode(ink.color));
+        const std::uint32_t value = bitmap_->encode(ink.color);
+        if (bitmap_->getValue(seed.x, seed.y) != value) touch(bounds);
+        floodFillValue(*bitmap_, seed, bounds, value);
         return true;
     }
     const std::unique_ptr<SpanWriter> writer = makeWriter(*bitmap_, ink);
-    floodFillSpans(*bitmap_, seed, bounds, [&](int y, int x0, int x1) { writer->span(y, x0, x1); });
+    floodFillSpans(*bitmap_, seed, bounds, [&](int y, int x0, int x1) {
+        writer->span(y, x0, x1);
+        addRun(touched_, y, x0, x1);
+    });
     return true;
 }
 

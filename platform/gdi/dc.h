@@ -47,14 +47,28 @@ struct Brush {
     }
 };
 
+// Gives a context its bitmap when it first needs one; null: there is none.
+using TargetSource = std::function<Bitmap*()>;
+
 class DC {
 public:
     DC() = default;
     explicit DC(Bitmap* target) : bitmap_(target) {}
+    // A context whose bitmap is asked of source the first time an operation
+    // or bitmap() needs it, so that a target that is never drawn on need not
+    // exist (a window surface).
+    explicit DC(TargetSource source) : source_(std::move(source)) {}
 
-    Bitmap* bitmap() const { return bitmap_; }
+    Bitmap* bitmap() const;
     // Selects a bitmap (not owned) and returns the previous one.
     Bitmap* selectBitmap(Bitmap* target);
+
+    // The bounding box, in bitmap coordinates, of the pixels the context's
+    // operations wrote since it was made or reset: exact for drawing, the
+    // clipped destination box for transfers and the clipped bounds for a
+    // plain-colour flood fill. Pixels stored through bitmap() are not seen.
+    Rect touched() const { return touched_; }
+    void resetTouched() { touched_ = {}; }
 
     // State, read and written directly.
     Pen pen;
@@ -145,7 +159,11 @@ private:
     // asked, a wide one always covers both ends.
     void stroke(std::span<const Point> path, bool lastPoint);
 
-    Bitmap* bitmap_ = nullptr;
+    void touch(const Rect& box) { touched_ = touched_.unite(box); }
+
+    mutable Bitmap* bitmap_ = nullptr;
+    mutable TargetSource source_;
+    Rect touched_;
 };
 
 }  // namespace gdi

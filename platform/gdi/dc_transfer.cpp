@@ -22,7 +22,7 @@ BitmapPtr copyOf(const Bitmap& bmp, const Rect& box, Point& at) {
 }  // namespace
 
 void DC::bitBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, Rop rop) {
-    if (!bitmap_ || !src.bitmap_ || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !bitmap() || !src.bitmap()) return;
     const Point at = toDevice(x, y);
     Rect box{at.x, at.y, at.x + std::min(w, MAX_BITMAP_SIDE), at.y + std::min(h, MAX_BITMAP_SIDE)};
     Point srcAt = src.toDevice(sx, sy);
@@ -30,11 +30,12 @@ void DC::bitBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, Rop r
     BitmapPtr copy;
     if (src.bitmap_ == bitmap_ && !(copy = copyOf(*bitmap_, box, srcAt))) return;
     transferBlock(*bitmap_, box, copy ? *copy : *src.bitmap_, srcAt, rop, brush.color);
+    touch(box);
 }
 
 void DC::maskedBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, const DC& mask,
                    int mx, int my) {
-    if (!bitmap_ || !src.bitmap_ || !mask.bitmap_ || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !bitmap() || !src.bitmap() || !mask.bitmap()) return;
     const Point at = toDevice(x, y);
     Rect box{at.x, at.y, at.x + std::min(w, MAX_BITMAP_SIDE), at.y + std::min(h, MAX_BITMAP_SIDE)};
     Point srcAt = src.toDevice(sx, sy), maskAt = mask.toDevice(mx, my);
@@ -47,10 +48,11 @@ void DC::maskedBlt(int x, int y, int w, int h, const DC& src, int sx, int sy, co
     BitmapPtr copy;
     if (src.bitmap_ == bitmap_ && !(copy = copyOf(*bitmap_, box, srcAt))) return;
     maskedTransfer(*bitmap_, box, copy ? *copy : *src.bitmap_, srcAt, *mask.bitmap_, maskAt);
+    touch(box);
 }
 
 void DC::stretchBlt(const Rect& dst, const DC& src, const Rect& srcBox, Rop rop) {
-    if (!bitmap_ || !src.bitmap_ || dst.isEmpty() || srcBox.isEmpty()) return;
+    if (dst.isEmpty() || srcBox.isEmpty() || !bitmap() || !src.bitmap()) return;
     const Point o = origin(), so = src.origin();
     const Rect to{clampCoord(dst.left) + o.x, clampCoord(dst.top) + o.y, clampCoord(dst.right) + o.x,
                   clampCoord(dst.bottom) + o.y};
@@ -58,11 +60,13 @@ void DC::stretchBlt(const Rect& dst, const DC& src, const Rect& srcBox, Rop rop)
                     clampCoord(srcBox.right) + so.x, clampCoord(srcBox.bottom) + so.y};
     BitmapPtr copy;
     if (src.bitmap_ == bitmap_ && !(copy = bitmap_->clone())) return;
-    stretchBlock(*bitmap_, to, deviceBounds(), copy ? *copy : *src.bitmap_, from, rop, brush.color);
+    const Rect bounds = deviceBounds();
+    stretchBlock(*bitmap_, to, bounds, copy ? *copy : *src.bitmap_, from, rop, brush.color);
+    touch(to.intersect(bounds));
 }
 
 void DC::textOut(int x, int y, std::string_view utf8) {
-    if (!font || !bitmap_) return;
+    if (!font || !bitmap()) return;
     x = clampCoord(x);
     y = clampCoord(y);
     const TextMask m = font->render(utf8);
@@ -70,8 +74,8 @@ void DC::textOut(int x, int y, std::string_view utf8) {
         return;
     const Rect bounds = deviceBounds();
     if (bounds.isEmpty()) return;
-    InkedTarget glyphs(*bitmap_, Ink::solid(textColor), origin(), bounds);
-    InkedTarget cells(*bitmap_, Ink::solid(bkColor), origin(), bounds);
+    InkedTarget glyphs(*bitmap_, Ink::solid(textColor), origin(), bounds, touched_);
+    InkedTarget cells(*bitmap_, Ink::solid(bkColor), origin(), bounds, touched_);
     const bool opaque = bkMode == BkMode::Opaque;
     for (int row = 0; row < m.height; ++row) {
         const std::uint8_t* bits = m.bits.data() + std::size_t(row) * std::size_t(m.width);

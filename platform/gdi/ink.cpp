@@ -16,6 +16,7 @@ NotXorMap::NotXorMap(const Bitmap& target, ColorRef ink) : target_(&target), ink
     inkValue_ = target.encode(ink);
     const auto& m = target.masks();
     channels_ = target.bitsPerPixel() == 24 ? 0xFFFFFFu : (m[0] | m[1] | m[2]);
+    pad_ = target.padBits();
 }
 
 std::uint32_t NotXorMap::combine(std::uint32_t v) const {
@@ -109,7 +110,9 @@ void ClippedWriter::span(int y, int x0, int x1) {
     if (y < bounds_.top || y >= bounds_.bottom) return;
     x0 = std::max(x0 + origin_.x, bounds_.left);
     x1 = std::min(x1 + origin_.x, bounds_.right);
-    if (x0 < x1) writer_.span(y, x0, x1);
+    if (x0 >= x1) return;
+    writer_.span(y, x0, x1);
+    addRun(touched_, y, x0, x1);
 }
 
 }  // namespace gdi

@@ -3,6 +3,7 @@
 // pattern), and the one place where logical runs get the viewport origin and
 // are cut to the clip and the bitmap. Geometry produces runs; writers ink them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,7 @@ class NotXorMap {
 public:
     NotXorMap(const Bitmap& target, ColorRef ink);
     std::uint32_t operator()(std::uint32_t v) const {
-        if (table_.empty()) return ~(inkValue_ ^ v) & channels_;
+        if (table_.empty()) return (~(inkValue_ ^ v) & channels_) | pad_;
         std::uint32_t& slot = table_[v & (table_.size() - 1)];
         if (slot == UNSET) slot = combine(v);
         return slot;
@@ -52,7 +53,7 @@ private:
 
     const Bitmap* target_;
     ColorRef ink_;
-    std::uint32_t inkValue_ = 0, channels_ = 0;
+    std::uint32_t inkValue_ = 0, channels_ = 0, pad_ = 0;
     mutable std::vector<std::uint32_t> table_;
 };
 
@@ -69,12 +70,24 @@ std::unique_ptr<SpanWriter> makeWriter(Bitmap& target, const Ink& ink);
 constexpr int COORD_LIMIT = 1 << 28;
 inline int clampCoord(int v) { return v < -COORD_LIMIT ? -COORD_LIMIT : v > COORD_LIMIT ? COORD_LIMIT : v; }
 
+// Widens box to take in row y from x0 to x1 - 1 (x0 < x1).
+inline void addRun(Rect& box, int y, int x0, int x1) {
+    if (box.isEmpty()) {
+        box = {x0, y, x1, y + 1};
+        return;
+    }
+    box = {std::min(box.left, x0), std::min(box.top, y), std::max(box.right, x1),
+           std::max(box.bottom, y + 1)};
+}
+
 // Takes runs in logical coordinates: adds the origin and cuts them to bounds
-// (bitmap coordinates) before the writer sees them.
+// (bitmap coordinates) before the writer sees them. Every run that reaches
+// the writer widens touched, which so ends up the bounding box of what was
+// written.
 class ClippedWriter {
 public:
-    ClippedWriter(SpanWriter& writer, Point origin, const Rect& bounds)
-        : writer_(writer), origin_(origin), bounds_(bounds) {}
+    ClippedWriter(SpanWriter& writer, Point origin, const Rect& bounds, Rect& touched)
+        : writer_(writer), origin_(origin), bounds_(bounds), touched_(touched) {}
     void span(int y, int x0, int x1);
     void point(int x, int y) { span(y, x, x + 1); }
     // The bounds in logical coordinates, for geometry that skips unseen rows.
@@ -85,12 +98,13 @@ private:
     SpanWriter& writer_;
     Point origin_;
     Rect bounds_;
+    Rect& touched_;
 };
 
 // A writer for one ink behind an origin and bounds.
 struct InkedTarget {
-    InkedTarget(Bitmap& bmp, const Ink& ink, Point origin, const Rect& bounds)
-        : writer(makeWriter(bmp, ink)), clipped(*writer, origin, bounds) {}
+    InkedTarget(Bitmap& bmp, const Ink& ink, Point origin, const Rect& bounds, Rect& touched)
+        : writer(makeWriter(bmp, ink)), clipped(*writer, origin, bounds, touched) {}
     std::unique_ptr<SpanWriter> writer;
     ClippedWriter clipped;
 };

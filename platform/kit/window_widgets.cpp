@@ -1,10 +1,11 @@
 #include "platform/kit/window_widgets.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <cstring>
 
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/registry.h"
@@ -18,21 +19,6 @@ namespace {
 QColor toQColor(gdi::ColorRef c) { return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c)); }
 
 LParam clientPoint(QPointF p) { return makeLong(int(std::floor(p.x())), int(std::floor(p.y()))); }
-
-// Rows of the 32-bit surface (bottom-up, no alpha) into the top-down,
-// opaque image Qt shows.
-void copyRows(const gdi::Bitmap& surface, QImage& shown, const Rect& box) {
-    const Rect r = box.intersect({0, 0, surface.width(), surface.height()});
-    for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* src = surface.row(y) + std::size_t(r.left) * 4;
-        auto* dst = reinterpret_cast<QRgb*>(shown.scanLine(y)) + r.left;
-        for (int x = 0; x < r.width(); ++x, src += 4) {
-            std::uint32_t v;
-            std::memcpy(&v, src, 4);
-            dst[x] = v | 0xFF000000u;
-        }
-    }
-}
 
 // One edge ring, light and dark sides, drawn inside rect.
 void drawRing(QPainter& p, QRect& rect, QColor topLeft, QColor bottomRight) {
@@ -66,28 +52,25 @@ ClientWidget::ClientWidget(Hwnd hwnd, QWidget* parent) : QWidget(parent), hwnd_(
 }
 
 void ClientWidget::surfaceChanged(const Rect& rect) {
-    const gdi::Bitmap* s = surface(hwnd_);
-    if (!s) {
-        shown_ = QImage();
-        return;
-    }
-    if (shown_.width() != s->width() || shown_.height() != s->height()) {
-        shown_ = QImage(s->width(), s->height(), QImage::Format_RGB32);
-        copyRows(*s, shown_, {0, 0, s->width(), s->height()});
-        update();
-        return;
-    }
-    copyRows(*s, shown_, rect);
     update(QRect(rect.left, rect.top, rect.width(), rect.height()));
 }
 
+// The surface is read where it lies, asked for anew at every paint so that a
+// surface made again (a resize) is never read through an old image. Its rows
+// are top-down with the opacity byte set, which is Format_RGB32 as it is.
 void ClientWidget::paintEvent(QPaintEvent* event) {
-    const gdi::Bitmap* s = surface(hwnd_);
-    if (s && (shown_.width() != s->width() || shown_.height() != s->height()))
-        surfaceChanged({0, 0, s->width(), s->height()});
+    const detail::WindowRecord* r = detail::record(hwnd_);
+    if (!r) return;
+    const gdi::Bitmap* s = r->surface.get();
+    const QRect box = s ? QRect(r->surfaceRect.left, r->surfaceRect.top, s->width(), s->height()) : QRect();
     QPainter p(this);
-    const QRect r = event->rect();
-    if (!shown_.isNull()) p.drawImage(r.topLeft(), shown_, r);
+    const QRect asked = event->rect();
+    const QColor background = toQColor(r->background);
+    for (const QRect& bare : QRegion(asked).subtracted(box)) p.fillRect(bare, background);
+    const QRect shown = asked & box;
+    if (shown.isEmpty()) return;
+    const QImage image(s->bits(), s->width(), s->height(), s->rowBytes(), QImage::Format_RGB32);
+    p.drawImage(shown.topLeft(), image, shown.translated(-box.topLeft()));
 }
 
 // While a window has the capture every mouse message is its own, in its

@@ -3,12 +3,12 @@
 //
 //   FrameWidget   the whole window rect: edge, scroll bars, size box;
 //                 a top-level QWidget for windows without a parent
-//   +- ClientWidget   the client area: shows the surface, holds the child
+//   +- ClientWidget   the client area: shows the surface where it lies (the
+//                     background where there is none), holds the child
 //                     windows' FrameWidgets, turns Qt input into messages
 //
 // Both only read the kit's state and post messages; the kit decides.
 
-#include <QImage>
 #include <QWidget>
 
 #include "platform/kit/core/window.h"
@@ -21,7 +21,7 @@ class ClientWidget : public QWidget {
 public:
     ClientWidget(Hwnd hwnd, QWidget* parent);
     Hwnd hwnd() const { return hwnd_; }
-    // Copies the changed part of the surface into what is shown.
+    // Asks Qt to show the changed part of the surface again.
     void surfaceChanged(const Rect& rect);
 
 protected:
@@ -40,7 +40,6 @@ private:
     void postButton(QMouseEvent* event, bool down, bool dblclk);
 
     Hwnd hwnd_;
-    QImage shown_;  // top-down copy of the surface, opaque
 };
 
 class FrameWidget : public QWidget {

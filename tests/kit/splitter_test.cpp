@@ -72,8 +72,9 @@ TEST(Splitter, TheBarKeepsItsShareWhenTheSplitterIsResized) {
 
 TEST(Splitter, DraggingShowsAnInvertedOutlineAndMovesThePanesAtTheRelease) {
     Fixture f(150);
-    ASSERT_EQ(surface(f.splitter.hwnd())->getPixel(151, 5), COLOR_BTNFACE);  // the bar
-    ASSERT_EQ(surface(f.left.hwnd())->getPixel(100, 5), gdi::WHITE);
+    ASSERT_EQ(shownPixel(f.splitter.hwnd(), {151, 5}), COLOR_BTNFACE);  // the bar
+    EXPECT_EQ(surfaceRect(f.splitter.hwnd()), f.splitter.barRect());  // the panes cover the rest
+    ASSERT_EQ(shownPixel(f.left.hwnd(), {100, 5}), gdi::WHITE);
     f.mouse(WM_MOUSEMOVE, 152);
     EXPECT_EQ(currentCursor(), IDC_SIZEWE);
     f.mouse(WM_LBUTTONDOWN, 152);
@@ -83,11 +84,11 @@ TEST(Splitter, DraggingShowsAnInvertedOutlineAndMovesThePanesAtTheRelease) {
     EXPECT_EQ(windowRect(f.left.hwnd()).right, 150);
     for (int x : {99, 100, 103, 104}) {
         const bool inside = x >= 100 && x <= 103;
-        EXPECT_EQ(surface(f.left.hwnd())->getPixel(x, 5), inside ? gdi::BLACK : gdi::WHITE) << x;
+        EXPECT_EQ(shownPixel(f.left.hwnd(), {x, 5}), inside ? gdi::BLACK : gdi::WHITE) << x;
     }
-    EXPECT_EQ(surface(f.splitter.hwnd())->getPixel(151, 5), COLOR_BTNFACE);  // the old place is back
+    EXPECT_EQ(shownPixel(f.splitter.hwnd(), {151, 5}), COLOR_BTNFACE);  // the old place is back
     f.mouse(WM_MOUSEMOVE, 2);  // clamped to the minimum pane
-    EXPECT_EQ(surface(f.left.hwnd())->getPixel(100, 5), gdi::WHITE);
+    EXPECT_EQ(shownPixel(f.left.hwnd(), {100, 5}), gdi::WHITE);
     f.mouse(WM_MOUSEMOVE, 102);
     f.mouse(WM_LBUTTONUP, 102);
     EXPECT_EQ(getCapture(), NO_WINDOW);
@@ -95,7 +96,8 @@ TEST(Splitter, DraggingShowsAnInvertedOutlineAndMovesThePanesAtTheRelease) {
     EXPECT_EQ(windowRect(f.left.hwnd()), (Rect{0, 0, 100, 300}));
     EXPECT_EQ(windowRect(f.right.hwnd()), (Rect{104, 0, 504, 300}));
     EXPECT_EQ(f.splitter.proportionalPosition, 1984);
-    EXPECT_EQ(surface(f.splitter.hwnd())->getPixel(101, 5), COLOR_BTNFACE);
+    EXPECT_EQ(shownPixel(f.splitter.hwnd(), {101, 5}), COLOR_BTNFACE);
+    EXPECT_EQ(surfaceRect(f.splitter.hwnd()), f.splitter.barRect());
 }
 
 // However far the pointer goes, the bar stops at the ends; the position just
@@ -135,10 +137,10 @@ TEST(Splitter, LosingTheCaptureTakesTheOutlineAwayAndLeavesTheBar) {
     Fixture f(150);
     f.mouse(WM_LBUTTONDOWN, 151);
     f.mouse(WM_MOUSEMOVE, 301);
-    EXPECT_EQ(surface(f.right.hwnd())->getPixel(300 - 154, 5), gdi::BLACK);
+    EXPECT_EQ(shownPixel(f.right.hwnd(), {300 - 154, 5}), gdi::BLACK);
     setCapture(f.left.hwnd());
     releaseCapture();
-    EXPECT_EQ(surface(f.right.hwnd())->getPixel(300 - 154, 5), gdi::WHITE);
+    EXPECT_EQ(shownPixel(f.right.hwnd(), {300 - 154, 5}), gdi::WHITE);
     EXPECT_FALSE(f.splitter.dragging());
     EXPECT_EQ(f.splitter.barPosition, 150);
 }

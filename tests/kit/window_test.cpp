@@ -107,6 +107,8 @@ TEST_F(WindowTest, ClientAreaLeavesOutEdgesAndShownScrollBars) {
             setScrollInfo(h, SB_VERT, 0, 499, 50, 0);
         }
         EXPECT_EQ(clientRect(h), c.client) << c.name;
+        gdi::DC dc = getDC(h);
+        dc.setPixel(0, 0, gdi::BLACK);  // a window that draws has a surface
         ASSERT_NE(surface(h), nullptr) << c.name;
         EXPECT_EQ(surface(h)->width(), c.client.width()) << c.name;
         EXPECT_EQ(surface(h)->height(), c.client.height()) << c.name;
@@ -119,12 +121,14 @@ TEST_F(WindowTest, ClientAreaLeavesOutEdgesAndShownScrollBars) {
 TEST_F(WindowTest, MovingSendsSizeOnlyWhenTheClientSizeChanges) {
     Recorder w(log, "w");
     const Hwnd h = w.make(top.hwnd(), {0, 0, 20, 20});
+    getDC(h).setPixel(0, 0, gdi::BLACK);
     settle(log);
     moveWindow(h, {10, 10, 30, 30});
     EXPECT_TRUE(only(log, WM_SIZE).empty());
     moveWindow(h, {10, 10, 40, 35});
     ASSERT_EQ(only(log, WM_SIZE).size(), 1u);
     EXPECT_EQ(log.back().lParam, makeLong(30, 25));
+    pumpMessages();  // the repaint fits the surface
     EXPECT_EQ(surface(h)->width(), 30);
     EXPECT_EQ(windowRect(h), (Rect{10, 10, 40, 35}));
     EXPECT_EQ(mapPoint(h, NO_WINDOW, {1, 2}), (Point{21, 32}));
@@ -171,7 +175,8 @@ TEST_F(WindowTest, PaintErasesOnlyWhenAskedAndClipsToTheUpdateBox) {
         return 0;
     });
     pumpMessages();
-    EXPECT_EQ(surface(h)->getPixel(39, 29), COLOR_BTNFACE);
+    EXPECT_EQ(surface(h), nullptr);  // erased, nothing drawn: the background needs no pixels
+    EXPECT_EQ(shownPixel(h, {39, 29}), COLOR_BTNFACE);
 
     struct Case {
         const char* name;

@@ -1,4 +1,4 @@
-// Update regions, paint surfaces and direct drawing.
+// Update regions, painting, direct drawing and scrolling the surface.
 
 #include <cstdlib>
 #include <cstring>
@@ -10,29 +10,6 @@ namespace kit {
 
 using detail::record;
 using detail::WindowRecord;
-
-namespace detail {
-
-namespace {
-void fillSurface(gdi::Bitmap& surface, const Rect& box, gdi::ColorRef color) {
-    const Rect r = box.intersect({0, 0, surface.width(), surface.height()});
-    const std::uint32_t value = surface.encode(color);
-    for (int y = r.top; y < r.bottom; ++y) {
-        std::uint8_t* row = surface.row(y);
-        for (int x = r.left; x < r.right; ++x) std::memcpy(row + std::size_t(x) * 4, &value, 4);
-    }
-}
-}  // namespace
-
-void eraseBackground(Hwnd hwnd, gdi::DC* dc) {
-    WindowRecord* r = record(hwnd);
-    if (!r || !r->surface) return;
-    const Rect client = clientRectOf(*r);
-    const Rect box = dc && dc->clip ? dc->clip->intersect(client) : client;
-    fillSurface(*r->surface, box, r->background);
-}
-
-}  // namespace detail
 
 namespace {
 // The part of box left over when cut is taken away, when that is a box.
@@ -92,7 +69,7 @@ PaintContext beginPaint(Hwnd hwnd) {
     if (!r) return pc;
     pc.hwnd = hwnd;
     pc.updateRect = r->update;
-    pc.dc = gdi::DC(r->surface.get());
+    pc.dc = detail::surfaceContext(hwnd);
     pc.dc.clip = pc.updateRect;
     ++r->paintCount;
     const bool erase = r->erase;
@@ -107,16 +84,17 @@ void endPaint(PaintContext& paint) { detail::notifySurface(paint.hwnd, paint.upd
 gdi::DC getDC(Hwnd hwnd) {
     WindowRecord* r = record(hwnd);
     if (!r) return {};
-    gdi::DC dc(r->surface.get());
+    gdi::DC dc = detail::surfaceContext(hwnd);
     dc.clip = detail::clientRectOf(*r);
     return dc;
 }
 
-void releaseDC(Hwnd hwnd, gdi::DC&) { detail::notifySurface(hwnd, clientRect(hwnd)); }
-
-const gdi::Bitmap* surface(Hwnd hwnd) {
+// Only what the context wrote goes to the screen, so that feedback drawn on
+// every mouse move costs what it changes.
+void releaseDC(Hwnd hwnd, gdi::DC& dc) {
     const WindowRecord* r = record(hwnd);
-    return r ? r->surface.get() : nullptr;
+    if (!r) return;
+    detail::notifySurface(hwnd, dc.touched().offset(r->surfaceRect.left, r->surfaceRect.top));
 }
 
 namespace {
@@ -139,7 +117,8 @@ void scrollWindow(Hwnd hwnd, int dx, int dy) {
     if (!r || (dx == 0 && dy == 0)) return;
     const Rect client = detail::clientRectOf(*r);
     const int w = client.width(), h = client.height();
-    if (!r->surface || dx <= -w || dx >= w || dy <= -h || dy >= h) {
+    // Only a surface over the whole client area has all the pixels to move.
+    if (!r->surface || !(r->surfaceRect == client) || dx <= -w || dx >= w || dy <= -h || dy >= h) {
         invalidateRect(hwnd, std::nullopt, true);
         return;
     }

@@ -1,7 +1,6 @@
 #include "platform/kit/core/registry.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/kit/core/host.h"
 
@@ -70,36 +69,6 @@ bool visibleChain(Hwnd hwnd) {
         if (!r->parent) return true;
     }
     return false;
-}
-
-namespace {
-// Copies what both surfaces share from the old one and fills the rest.
-void carryOver(const gdi::Bitmap* from, gdi::Bitmap& to, gdi::ColorRef background) {
-    const std::uint32_t fill = to.encode(background);
-    const int w = from ? std::min(from->width(), to.width()) : 0;
-    for (int y = 0; y < to.height(); ++y) {
-        std::uint8_t* dst = to.row(y);
-        int x = 0;
-        if (from && y < from->height()) {
-            std::memcpy(dst, from->row(y), std::size_t(w) * 4);
-            x = w;
-        }
-        for (; x < to.width(); ++x) std::memcpy(dst + std::size_t(x) * 4, &fill, 4);
-    }
-}
-}  // namespace
-
-bool fitSurface(WindowRecord& r) {
-    const Rect c = clientRectOf(r);
-    const int oldW = r.surface ? r.surface->width() : 0;
-    const int oldH = r.surface ? r.surface->height() : 0;
-    if (c.width() == oldW && c.height() == oldH) return false;
-    gdi::BitmapPtr fresh;
-    if (!c.isEmpty()) fresh = gdi::Bitmap::createUninitialized(c.width(), c.height(), 32);
-    if (fresh) carryOver(r.surface.get(), *fresh, r.background);
-    r.surface = std::move(fresh);
-    r.update = r.update.intersect(c);
-    return true;
 }
 
 void notifyChanged(Hwnd hwnd) {

@@ -28,7 +28,12 @@ struct WindowRecord {
     std::string toolTip;
     gdi::Point minSize;
     std::vector<StoredIcon> icons;
-    gdi::BitmapPtr surface;  // 32 bits, client size; null while the client is empty
+    // 32 bits, top-down, over surfaceRect (client coordinates): the part of
+    // the client area no visible child hides. Null until the window first
+    // draws, and while nothing is left uncovered.
+    gdi::BitmapPtr surface;
+    Rect surfaceRect;
+    gdi::Point clientSize;   // as of the last fitSurface
     Rect update;             // bounding box of the update region, client coordinates
     bool erase = false;      // WM_ERASEBKGND due before the next paint
     int paintCount = 0;      // beginPaint calls, to catch WM_PAINT handlers that never paint
@@ -51,13 +56,18 @@ bool barShownOf(const WindowRecord& r, int bar);
 Point clientOrigin(Hwnd hwnd);
 bool visibleChain(Hwnd hwnd);
 
-// The surface follows the client size; true when that size changed.
+// Notes the client size; true when it changed.
 bool fitSurface(WindowRecord& r);
+// A context on the window's surface whose origin puts client coordinates on
+// it, clipped to nothing yet. The surface is fitted to the client area and
+// the children first; a window without one gets one, filled with its
+// background, when the context first draws.
+gdi::DC surfaceContext(Hwnd hwnd);
 // Fills the context's clip (the whole client area without one or without a
-// context) with the window's background.
+// context) on the surface with the window's background. Without a surface
+// there is nothing to do: the host shows the background there.
 void eraseBackground(Hwnd hwnd, gdi::DC* dc);
-// Sends WM_SIZE when the client size changed, after refitting the surface,
-// and asks for a full repaint.
+// Sends WM_SIZE when the client size changed, and asks for a full repaint.
 void clientMayHaveChanged(Hwnd hwnd);
 // Drops a window's timers, queued state and input ownership at destruction.
 void forgetTimers(Hwnd hwnd);

@@ -219,10 +219,12 @@ void redrawWindow(Hwnd hwnd);
 void scrollWindow(Hwnd hwnd, int dx, int dy);
 
 // Inside a WM_PAINT handler: a context on the window's 32-bit surface, clipped
-// to the update region's bounding box (dc.clip, client coordinates; move it
-// along if you move dc.viewportOrigin). beginPaint sends WM_ERASEBKGND first
-// when erasing was asked for, and validates the region, so invalidations made
-// while painting are kept for the next WM_PAINT; endPaint shows the result.
+// to the update region's bounding box (dc.clip, client coordinates). Its
+// viewport origin puts client coordinates on the surface: move it along
+// rather than set it, and the clip with it. beginPaint sends WM_ERASEBKGND
+// first when erasing was asked for, and validates the region, so
+// invalidations made while painting are kept for the next WM_PAINT; endPaint
+// shows the update rectangle.
 struct PaintContext {
     Hwnd hwnd = NO_WINDOW;
     gdi::DC dc;
@@ -232,13 +234,24 @@ PaintContext beginPaint(Hwnd hwnd);
 void endPaint(PaintContext& paint);
 
 // Direct drawing outside painting (inverted feedback): a context on the
-// surface, clipped to the client area. releaseDC shows what was drawn.
+// surface as beginPaint's, clipped to the client area. releaseDC shows the
+// bounding box of what the context's operations wrote (dc.touched()), and
+// nothing when they wrote nothing.
 gdi::DC getDC(Hwnd hwnd);
 void releaseDC(Hwnd hwnd, gdi::DC& dc);
 
-// The window's paint surface: 32 bits per pixel, the client area's size;
-// null while the client area is empty (or too large to have one).
+// The window's paint surface: 32 bits per pixel, rows top-down, covering
+// surfaceRect (client coordinates), the bounding box of the client area that
+// no visible child hides, as of the last beginPaint or getDC. It is made the
+// first time a context on the window draws, so a window that only erases its
+// background never has one; null then, when children hide everything, or
+// when it is too large to have.
 const gdi::Bitmap* surface(Hwnd hwnd);
+Rect surfaceRect(Hwnd hwnd);
+// What the window shows at a client point, its children aside: the
+// surface's pixel, or the background where there is no surface. WHITE
+// outside the client area.
+gdi::ColorRef shownPixel(Hwnd hwnd, Point p);
 
 // ---- Input ------------------------------------------------------------------
 
