@@ -1,0 +1,15 @@
+#pragma once
+// The size tables of the tools, indexed by EditorState's choices: the
+// options panel shows them and the tools draw with them.
+
+#include <array>
+
+// Eraser side in pixels per eraserSizeIndex.
+constexpr std::array<int, 4> ERASER_SIZES = {4, 6, 8, 10};
+// Pen width in pixels per lineWidthIndex.
+constexpr std::array<int, 5> LINE_WIDTHS = {1, 2, 4, 6, 8};
+// Spray diameter in pixels per spraySizeIndex.
+constexpr std::array<int, 3> SPRAY_SIZES = {8, 16, 24};
+// Size of each brush shape per brushShapeIndex: discs, squares, rising and
+// falling strokes, large to small.
+constexpr std::array<int, 12> BRUSH_SIZES = {8, 4, 1, 8, 5, 2, 8, 5, 2, 8, 5, 2};
