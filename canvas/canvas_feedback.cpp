@@ -9,16 +9,19 @@
 
 namespace {
 
-// Inverts each box on the window, in client coordinates moved by origin;
-// only the boxes' pixels go to the screen.
+// Inverts each box on the window, in client coordinates moved by origin.
+// Each box goes to the screen on its own, so that a cross-hair costs its two
+// thin bars and not the box around them.
 template <std::size_t N>
 void invert(kit::Hwnd hwnd, gdi::Point origin, const gdi::Rect (&boxes)[N]) {
-    gdi::DC dc = kit::getDC(hwnd);
-    dc.viewportOrigin = {dc.viewportOrigin.x + origin.x, dc.viewportOrigin.y + origin.y};
-    if (dc.clip) dc.clip = dc.clip->offset(-origin.x, -origin.y);
-    dc.mix = gdi::MixMode::NotXorPen;
-    for (const gdi::Rect& b : boxes) dc.fillRect(b, gdi::Brush::solid(gdi::BLACK));
-    kit::releaseDC(hwnd, dc);
+    for (const gdi::Rect& b : boxes) {
+        gdi::DC dc = kit::getDC(hwnd);
+        dc.viewportOrigin = {dc.viewportOrigin.x + origin.x, dc.viewportOrigin.y + origin.y};
+        if (dc.clip) dc.clip = dc.clip->offset(-origin.x, -origin.y);
+        dc.mix = gdi::MixMode::NotXorPen;
+        dc.fillRect(b, gdi::Brush::solid(gdi::BLACK));
+        kit::releaseDC(hwnd, dc);
+    }
 }
 
 }  // namespace

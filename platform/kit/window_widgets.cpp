@@ -58,19 +58,24 @@ void ClientWidget::surfaceChanged(const Rect& rect) {
 // The surface is read where it lies, asked for anew at every paint so that a
 // surface made again (a resize) is never read through an old image. Its rows
 // are top-down with the opacity byte set, which is Format_RGB32 as it is.
+// Each rectangle of the region is drawn alone and clipped to itself: two thin
+// bars are not their bounding box, and under a plain rectangle clip Qt copies
+// the rows straight instead of blending span by span.
 void ClientWidget::paintEvent(QPaintEvent* event) {
     const detail::WindowRecord* r = detail::record(hwnd_);
     if (!r) return;
     const gdi::Bitmap* s = r->surface.get();
     const QRect box = s ? QRect(r->surfaceRect.left, r->surfaceRect.top, s->width(), s->height()) : QRect();
-    QPainter p(this);
-    const QRect asked = event->rect();
+    const QImage image = s ? QImage(s->bits(), s->width(), s->height(), s->rowBytes(), QImage::Format_RGB32)
+                           : QImage();
     const QColor background = toQColor(r->background);
-    for (const QRect& bare : QRegion(asked).subtracted(box)) p.fillRect(bare, background);
-    const QRect shown = asked & box;
-    if (shown.isEmpty()) return;
-    const QImage image(s->bits(), s->width(), s->height(), s->rowBytes(), QImage::Format_RGB32);
-    p.drawImage(shown.topLeft(), image, shown.translated(-box.topLeft()));
+    QPainter p(this);
+    for (const QRect& part : event->region()) {
+        p.setClipRect(part);
+        for (const QRect& bare : QRegion(part).subtracted(box)) p.fillRect(bare, background);
+        const QRect shown = part & box;
+        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), image, shown.translated(-box.topLeft()));
+    }
 }
 
 // While a window has the capture every mouse message is its own, in its

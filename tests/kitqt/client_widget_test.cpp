@@ -85,10 +85,12 @@ TEST(ClientWidget, ShowsTheSurfaceAfterPaintingDirectDrawingAndAResize) {
     EXPECT_EQ(surface(top.hwnd()), nullptr);
     expectShown(top.hwnd(), "background only");
 
-    gdi::DC dc = getDC(h);
-    dc.mix = gdi::MixMode::NotXorPen;
-    dc.fillRect({10, 3, 61, 40}, gdi::Brush::solid(gdi::BLACK));
-    releaseDC(h, dc);
+    for (const Rect& bar : {Rect{10, 3, 13, 70}, Rect{0, 40, 110, 42}}) {  // a cross-hair
+        gdi::DC dc = getDC(h);
+        dc.mix = gdi::MixMode::NotXorPen;
+        dc.fillRect(bar, gdi::Brush::solid(gdi::BLACK));
+        releaseDC(h, dc);
+    }
     settleQt();
     expectShown(h, "inverted");
 
