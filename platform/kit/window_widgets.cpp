@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/kit/control_widgets.h"
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/registry.h"
 #include "platform/kit/host_widget.h"
@@ -119,8 +120,10 @@ void ClientWidget::keyReleaseEvent(QKeyEvent* event) { postKey(hwnd_, event, fal
 // ---- FrameWidget --------------------------------------------------------------
 
 FrameWidget::FrameWidget(Hwnd hwnd, QWidget* parent)
-    : QWidget(parent), hwnd_(hwnd), client_(new ClientWidget(hwnd, this)) {
+    : QWidget(parent), hwnd_(hwnd), client_(new ClientWidget(hwnd, this)),
+      control_(makeControlWidget(hwnd, client_)) {
     setMouseTracking(true);
+    if (control_) client_->setFocusProxy(control_);
     bars_[SB_HORZ] = makeBar(SB_HORZ);
     bars_[SB_VERT] = makeBar(SB_VERT);
 }
@@ -179,6 +182,7 @@ void FrameWidget::sync() {
     const int e = detail::edgeWidth(windowStyle(hwnd_));
     const Rect c = clientRect(hwnd_);
     client_->setGeometry(e, e, c.width(), c.height());
+    if (control_) syncControlWidget(control_, hwnd_);
     syncBar(SB_HORZ, c, e);
     syncBar(SB_VERT, c, e);
     if (isWindow()) {
@@ -186,6 +190,7 @@ void FrameWidget::sync() {
         syncIcon();
         const gdi::Point least = kit::minimumSize(hwnd_);
         setMinimumSize(least.x, least.y);
+        if (windowStyle(hwnd_) & WS_POPUP) setFixedSize(r.width(), r.height());  // dialogs keep their size
     }
     client_->setToolTip(QString::fromStdString(kit::toolTip(hwnd_)));
     setEnabled(isWindowEnabled(hwnd_));

@@ -69,6 +69,7 @@ private:
 
     Hwnd hwnd_;
     ClientWidget* client_;
+    QWidget* control_;  // the Qt widget of a control (control_widgets.h); null for others
     QScrollBar* bars_[2];
     const void* iconShown_ = nullptr;
     bool syncing_ = false;
