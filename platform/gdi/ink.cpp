@@ -53,7 +53,15 @@ void rewriteSpan(Bitmap& target, int y, int x0, int x1, F&& f) {
 class NotXorWriter : public SpanWriter {
 public:
     NotXorWriter(Bitmap& t, ColorRef c) : target_(t), map_(t, c) {}
+    // 32-bit pixels (window surfaces, where feedback is drawn) are inverted
+    // where they lie, the operation held in a local the stores cannot touch.
     void span(int y, int x0, int x1) override {
+        if (target_.bitsPerPixel() == 32) {
+            const NotXorMap::Packed f = map_.packed();
+            auto* p = reinterpret_cast<std::uint32_t*>(target_.row(y));
+            for (int x = x0; x < x1; ++x) p[x] = f(p[x]);
+            return;
+        }
         rewriteSpan(target_, y, x0, x1, [this](int, std::uint32_t v) { return map_(v); });
     }
 

@@ -41,11 +41,18 @@ class NotXorMap {
 public:
     NotXorMap(const Bitmap& target, ColorRef ink);
     std::uint32_t operator()(std::uint32_t v) const {
-        if (table_.empty()) return (~(inkValue_ ^ v) & channels_) | pad_;
+        if (table_.empty()) return packed()(v);
         std::uint32_t& slot = table_[v & (table_.size() - 1)];
         if (slot == UNSET) slot = combine(v);
         return slot;
     }
+    // The operation on packed channels (targets deeper than 8 bits), as a
+    // value a loop can keep in registers.
+    struct Packed {
+        std::uint32_t ink, channels, pad;
+        std::uint32_t operator()(std::uint32_t v) const { return (~(ink ^ v) & channels) | pad; }
+    };
+    Packed packed() const { return {inkValue_, channels_, pad_}; }
 
 private:
     static constexpr std::uint32_t UNSET = 0xFFFFFFFF;
