@@ -147,8 +147,8 @@ kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, b
         redrawSplitter();
         break;
     case RefreshSidePanels:
-        // TODO: the tool options panel too, once the tool palette carries it.
         kit::invalidateRect(client_.sidePanel().colorPalette().hwnd(), std::nullopt, true);
+        kit::invalidateRect(client_.sidePanel().toolPalette().optionsPanel().hwnd(), std::nullopt, true);
         break;
     case RefreshSavedTool:
         reselectSavedTool();

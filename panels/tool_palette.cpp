@@ -1,12 +1,114 @@
 #include "panels/tool_palette.h"
 
+#include <array>
+
+#include "canvas/tool_values.h"
 #include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "platform/kit/core/resource_art.h"
+#include "resources/bitmaps.h"
+#include "resources/commands.h"
+#include "resources/cursors.h"
+
+namespace {
+
+// The strip holds one button per command from 3003 to 3023, in that order,
+// wrapped into rows of three by its 88-pixel width.
+constexpr int FIRST_BUTTON = res::CMD_TOOL_SELECT_RECT;
+constexpr int LAST_BUTTON = res::CMD_TOOL_ELLIPSE_FILLED;
+constexpr kit::Point BUTTON_SIZE{29, 27};
+constexpr kit::Point IMAGE_SIZE{22, 20};
+constexpr int BUTTONS_BOTTOM = 189;  // 7 rows of 27
+constexpr int OPTIONS_TOP = 191;
+
+constexpr int KEEP_TOOL = -1;
+
+// What a choice sets besides the tool, the cursor and the anchor.
+enum class Extra { None, Shape, Selection, Text, Spray };
+
+struct ShapeStyle {
+    bool filled, outlined, rounded;
+};
+
+struct Choice {
+    int command;         // the button pressed in
+    int tool;            // the new currentTool, or KEEP_TOOL
+    kit::Cursor cursor;  // a system cursor, 0 for none (the canvas draws its own)
+    int cursorResource;  // when not 0: this cursor resource instead
+    bool anchor;         // anchorPoint back to (0, 0)
+    Extra extra;
+    ShapeStyle style{};  // Extra::Shape
+};
+
+// Indexed by palette index; row 0 (no tool) has no button.
+constexpr std::array<Choice, ToolPalette::MAX_PALETTE_INDEX + 1> CHOICES = {{
+    {0, ToolNone, kit::IDC_ARROW, 0, false, Extra::None},
+    {res::CMD_TOOL_ZOOM, KEEP_TOOL, kit::IDC_ARROW, 0, false, Extra::None},
+    {res::CMD_TOOL_PICKER, ToolColorPick, 0, res::IDC_PIPETTE_CURSOR, false, Extra::None},
+    {res::CMD_TOOL_PENCIL, ToolPencil, 0, res::IDC_PENCIL_CURSOR, false, Extra::None},
+    {res::CMD_TOOL_FILL, ToolFill, 0, res::IDC_BUCKET_CURSOR, false, Extra::None},
+    {res::CMD_TOOL_ERASER, ToolEraser, 0, 0, false, Extra::None},
+    {res::CMD_TOOL_BRUSH, ToolBrush, 0, 0, false, Extra::None},
+    {res::CMD_TOOL_LINE, ToolLine, kit::IDC_CROSS, 0, true, Extra::None},
+    {res::CMD_TOOL_CURVE, ToolCurve, kit::IDC_CROSS, 0, true, Extra::None},
+    {res::CMD_TOOL_RECT, ToolRectangle, kit::IDC_CROSS, 0, true, Extra::Shape, {false, false, false}},
+    {res::CMD_TOOL_RECT_OUTLINED, ToolRectangle, kit::IDC_CROSS, 0, true, Extra::Shape, {false, true, false}},
+    {res::CMD_TOOL_RECT_FILLED, ToolRectangle, kit::IDC_CROSS, 0, true, Extra::Shape, {true, false, false}},
+    {res::CMD_TOOL_ROUNDRECT, ToolRectangle, kit::IDC_CROSS, 0, true, Extra::Shape, {false, false, true}},
+    {res::CMD_TOOL_ROUNDRECT_OUTLINED, ToolRectangle, kit::IDC_CROSS, 0, true, Extra::Shape, {false, true, true}},
+    {res::CMD_TOOL_ROUNDRECT_FILLED, ToolRectangle, kit::IDC_CROSS, 0, true, Extra::Shape, {true, false, true}},
+    {res::CMD_TOOL_ELLIPSE, ToolEllipse, kit::IDC_CROSS, 0, true, Extra::Shape, {false, false, false}},
+    {res::CMD_TOOL_ELLIPSE_OUTLINED, ToolEllipse, kit::IDC_CROSS, 0, true, Extra::Shape, {false, true, false}},
+    {res::CMD_TOOL_ELLIPSE_FILLED, ToolEllipse, kit::IDC_CROSS, 0, true, Extra::Shape, {true, false, false}},
+    {res::CMD_TOOL_SELECT_RECT, ToolSelectRect, 0, 0, true, Extra::Selection},
+    {res::CMD_TOOL_SELECT_FREE, ToolSelectFree, kit::IDC_CROSS, 0, false, Extra::Selection},
+    {res::CMD_TOOL_TEXT, ToolText, 0, 0, true, Extra::Text},
+    {res::CMD_TOOL_SPRAY, ToolSpray, 0, res::IDC_SPRAY_CURSOR, true, Extra::Spray},
+}};
+
+kit::Cursor cursorOf(const Choice& c) {
+    return c.cursorResource != 0 ? kit::loadCursor(c.cursorResource) : c.cursor;
+}
+
+// The tool state a choice sets beyond currentTool and the cursor; `before`
+// is the tool in use when the choice began. The selection's drawing
+// contexts were released before and start anew.
+void applyExtra(const Choice& c, int before) {
+    EditorState& s = editorState;
+    if (c.anchor) s.anchorPoint = {0, 0};
+    switch (c.extra) {
+    case Extra::None: break;
+    case Extra::Shape:
+        s.shapeFilled = c.style.filled;
+        s.shapeOutlined = c.style.outlined;
+        s.shapeRounded = c.style.rounded;
+        break;
+    case Extra::Selection:
+        s.feedbackShown = 0;
+        s.markingInProgress = false;
+        break;
+    case Extra::Text:
+        s.previousTool = before;
+        s.textBuffer.clear();
+        kit::postMessage(s.canvasWindow, UM_BEGIN_TEXT);
+        break;
+    case Extra::Spray: s.previousTool = before; break;
+    }
+}
+
+}  // namespace
 
 ToolPalette::ToolPalette() {
+    onMessage(kit::WM_CREATE, &ToolPalette::onCreate);
     onMessage(UM_SELECT_TOOL, &ToolPalette::onSelectTool);
     onMessage(kit::WM_DESTROY, &ToolPalette::onDestroy);
+    for (int index = 1; index <= MAX_PALETTE_INDEX; ++index) {
+        onCommand(CHOICES[std::size_t(index)].command, [this, index](kit::WParam, kit::LParam, bool&) {
+            selectTool(index);
+            return kit::LResult(0);
+        });
+    }
 }
 
 kit::Hwnd ToolPalette::create(kit::Hwnd parent, const kit::Rect& rect) {
@@ -16,11 +118,70 @@ kit::Hwnd ToolPalette::create(kit::Hwnd parent, const kit::Rect& rect) {
     return h;
 }
 
-void ToolPalette::selectTool(int) {}
-void ToolPalette::reselectSavedTool() {}
+// The buttons over the top of the client area, the options panel a square
+// under them, 2 pixels in from each side.
+kit::LResult ToolPalette::onCreate(kit::WParam, kit::LParam, bool&) {
+    const kit::Rect c = kit::clientRect(hwnd());
+    createButtons(c);
+    const int side = c.width() - 4;
+    options_.create(hwnd(), {c.left + 2, OPTIONS_TOP, c.right - 2, OPTIONS_TOP + side});
+    kit::updateWindow(options_.hwnd());
+    return 0;
+}
+
+void ToolPalette::createButtons(const kit::Rect& client) {
+    const gdi::BitmapPtr images = kit::loadBitmap(res::IDB_TOOL_PALETTE);
+    kit::ButtonStripSpec spec;
+    spec.buttonSize = BUTTON_SIZE;
+    spec.imageSize = IMAGE_SIZE;
+    spec.images = images.get();
+    spec.transparent = kit::COLOR_BTNFACE;
+    for (int command = FIRST_BUTTON; command <= LAST_BUTTON; ++command) spec.commands.push_back(command);
+    buttons_ = std::make_unique<kit::ButtonStrip>(spec);
+    buttons_->create(hwnd(), {client.left, client.top, client.right, BUTTONS_BOTTOM});
+    kit::updateWindow(buttons_->hwnd());
+}
+
+void ToolPalette::selectTool(int paletteIndex) {
+    if (paletteIndex < 0 || paletteIndex > MAX_PALETTE_INDEX) return;
+    savedMode_ = options_.mode();
+    if (buttons_ && pressedCommand_ != -1) buttons_->setPressed(pressedCommand_, false);
+    leaveCurrentTool();
+    applyChoice(paletteIndex);
+}
+
+void ToolPalette::reselectSavedTool() { selectTool(savedMode_); }
+
+// The canvas finishes with the tool in use: feedback off the screen, the
+// selection put down, the text tool told to close. The selection's drawing
+// contexts go.
+void ToolPalette::leaveCurrentTool() {
+    EditorState& s = editorState;
+    kit::sendMessage(s.canvasWindow, UM_ERASE_FEEDBACK);
+    if (s.selectionActive) kit::sendMessage(s.canvasWindow, UM_COMMIT_SELECTION);
+    if (s.currentTool == ToolText) kit::postMessage(s.canvasWindow, UM_END_TEXT);
+    s.selectionDC = gdi::DC();
+    s.maskDC = gdi::DC();
+}
+
+void ToolPalette::applyChoice(int paletteIndex) {
+    EditorState& s = editorState;
+    const Choice& c = CHOICES[std::size_t(paletteIndex)];
+    const int before = s.currentTool;
+    if (c.tool != KEEP_TOOL) s.currentTool = c.tool;
+    s.currentCursor = cursorOf(c);
+    // No tool presses no button in and leaves the gesture's stage alone.
+    if (paletteIndex != 0) {
+        applyExtra(c, before);
+        if (buttons_) buttons_->setPressed(c.command, true);
+        pressedCommand_ = c.command;
+        s.toolStage = 0;
+    }
+    options_.setMode(paletteIndex);
+}
 
 kit::LResult ToolPalette::onSelectTool(kit::WParam wParam, kit::LParam, bool&) {
-    if (wParam <= 21) selectTool(int(wParam));
+    if (wParam <= kit::WParam(MAX_PALETTE_INDEX)) selectTool(int(wParam));
     return 0;
 }
 

@@ -1,0 +1,82 @@
+#include "panels/color_cells.h"
+
+#include "canvas/window_params.h"
+#include "image/messages.h"
+#include "platform/kit/core/resource_art.h"
+#include "resources/cursors.h"
+
+namespace {
+
+// A square in a 1-pixel black border, filled with c.
+void drawSwatch(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef c) {
+    dc.pen = gdi::Pen{gdi::PenStyle::Solid, 1, gdi::BLACK};
+    dc.brush = gdi::Brush::solid(c);
+    dc.rectangle(box);
+}
+
+}  // namespace
+
+ColorIndicator::ColorIndicator() { onMessage(kit::WM_PAINT, &ColorIndicator::onPaint); }
+
+kit::Hwnd ColorIndicator::create(kit::Hwnd parent, const kit::Rect& rect) {
+    kit::CreateParams p = childWindowParams(parent, rect, kit::WS_CLIENTEDGE, "ColorIndicator",
+                                            kit::COLOR_BTNFACE);
+    p.cursor = kit::IDC_ARROW;
+    return Window::create(p);
+}
+
+void ColorIndicator::setLeft(gdi::ColorRef c) {
+    left_ = c;
+    kit::invalidateRect(hwnd());
+}
+
+void ColorIndicator::setRight(gdi::ColorRef c) {
+    right_ = c;
+    kit::invalidateRect(hwnd());
+}
+
+// The left square is drawn last and covers the corner where they meet.
+kit::LResult ColorIndicator::onPaint(kit::WParam, kit::LParam, bool&) {
+    kit::PaintContext pc = kit::beginPaint(hwnd());
+    const kit::Rect c = kit::clientRect(hwnd());
+    const int w = c.width(), h = c.height();
+    drawSwatch(pc.dc, {w - 21, h - 21, w - 2, h - 2}, right_);
+    drawSwatch(pc.dc, {2, 2, 21, 21}, left_);
+    kit::endPaint(pc);
+    return 0;
+}
+
+ColorCell::ColorCell(gdi::ColorRef c) : color_(c) {
+    onMessage(kit::WM_PAINT, &ColorCell::onPaint);
+    onMessage(kit::WM_LBUTTONUP, [this](kit::WParam, kit::LParam, bool&) {
+        pick(UM_PICK_LEFT_COLOR);
+        return kit::LResult(0);
+    });
+    onMessage(kit::WM_RBUTTONUP, [this](kit::WParam, kit::LParam, bool&) {
+        pick(UM_PICK_RIGHT_COLOR);
+        return kit::LResult(0);
+    });
+}
+
+kit::Hwnd ColorCell::create(kit::Hwnd parent, gdi::Point at) {
+    kit::CreateParams p =
+        childWindowParams(parent, {at.x, at.y, at.x + SIDE, at.y + SIDE}, 0, "ColorCell", kit::COLOR_WINDOW);
+    p.cursor = kit::loadCursor(res::IDC_PIPETTE_CURSOR);
+    return Window::create(p);
+}
+
+void ColorCell::setColor(gdi::ColorRef c) {
+    color_ = c;
+    kit::invalidateRect(hwnd());
+}
+
+kit::LResult ColorCell::onPaint(kit::WParam, kit::LParam, bool&) {
+    kit::PaintContext pc = kit::beginPaint(hwnd());
+    drawSwatch(pc.dc, kit::clientRect(hwnd()), color_);
+    kit::endPaint(pc);
+    return 0;
+}
+
+void ColorCell::pick(std::uint32_t message) {
+    kit::postMessage(kit::parentOf(hwnd()), message, 0, color_);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The small windows of the colour palette: the indicator that shows the
+// two buttons' colours, and a colour cell that offers its colour to either
+// button.
+
+#include "platform/gdi/types.h"
+#include "platform/kit/core/window.h"
+
+// Two overlapping squares: the left button's colour at the top left, drawn
+// over the right button's at the bottom right. It only mirrors the colours
+// it is given.
+class ColorIndicator : public kit::Window {
+public:
+    ColorIndicator();
+    // A visible child with a 2-pixel sunken edge and the button face.
+    kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect);
+
+    void setLeft(gdi::ColorRef c);
+    void setRight(gdi::ColorRef c);
+    gdi::ColorRef left() const { return left_; }
+    gdi::ColorRef right() const { return right_; }
+
+private:
+    kit::LResult onPaint(kit::WParam, kit::LParam, bool&);
+
+    gdi::ColorRef left_ = gdi::WHITE;
+    gdi::ColorRef right_ = gdi::BLACK;
+};
+
+// A 19 by 19 square of one colour in a black border. Releasing the left or
+// right button over it posts UM_PICK_LEFT_COLOR or UM_PICK_RIGHT_COLOR with
+// the colour to the parent; only the release counts.
+class ColorCell : public kit::Window {
+public:
+    static constexpr int SIDE = 19;
+
+    explicit ColorCell(gdi::ColorRef c);
+    kit::Hwnd create(kit::Hwnd parent, gdi::Point topLeft);
+
+    void setColor(gdi::ColorRef c);
+    gdi::ColorRef color() const { return color_; }
+
+private:
+    kit::LResult onPaint(kit::WParam, kit::LParam, bool&);
+    void pick(std::uint32_t message);
+
+    gdi::ColorRef color_;
+};
