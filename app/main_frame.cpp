@@ -68,6 +68,7 @@ MainFrame::MainFrame()
     }
     onMessage(UM_FRAME_REFRESH, &MainFrame::onFrameRefresh);
     registerCommands();
+    registerDocumentMessages();
 }
 
 MainFrame::~MainFrame() = default;

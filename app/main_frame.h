@@ -51,6 +51,10 @@ public:
     bool untitled = true;
     std::string filePath;
 
+    // Opens a BMP file as Open does after its questions (command line, a
+    // dropped file): on failure a message, and the document stays as it was.
+    bool openPath(const std::string& path);
+
 private:
     // Creation and layout (main_frame.cpp).
     kit::LResult onCreate(kit::WParam, kit::LParam, bool&);
@@ -83,16 +87,41 @@ private:
     void selectTool(int paletteIndex);
     void reselectSavedTool();
     void closePrompt();
-    // Operations that come with the document commands and the settings
-    // dialogs; they do nothing yet.
+
+    // Document commands (document_commands.cpp).
+    enum class SaveResult { Saved, Cancelled, Failed };
+    void registerDocumentMessages();
     void newDocument();
     void openDocument();
     void saveDocument();
     void saveDocumentAs();
+    // The unsaved-changes question of New, Open and a drop: true when the
+    // command may go on (No, or Yes and the image was saved).
+    bool mayDiscardChanges();
+    // Save and Save As; a name is asked for when the image has none.
+    SaveResult saveCurrent();
+    SaveResult saveUnderNewName();
+    // Writes the image to filePath, a floating selection or text box put down first.
+    SaveResult writeDocument();
+    // writeDocument under path, which becomes the document's name once written.
+    SaveResult writeDocumentAs(const std::string& path);
+    void putDownFloatingPixels();
+    void showDocumentTitle();
+    kit::LResult onDropFiles(kit::WParam, kit::LParam, bool&);
+
+    // Settings dialogs (settings_commands.cpp).
     void showImageParameters();
+    // The image-parameters dialog and what its OK applies; fromMenu keeps the
+    // pixels, New does not. False when nothing was applied.
+    bool runImageParameters(bool fromMenu);
     void showLibraryParameters();
     void showGridDialog();
     void showAbout();
+    // Message 4005 and library mode off when the image's width is not a
+    // multiple of the pictogram width.
+    void checkWidthFitsCells();
+    // True when size is a whole number of cells (never for a cell of 0).
+    static bool wholeCells(int size, int cell) { return cell > 0 && size % cell == 0; }
 
     bool libraryModeOn_ = false;
     kit::AcceleratorTable accelerators_;

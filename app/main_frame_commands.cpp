@@ -162,16 +162,6 @@ kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, b
 void MainFrame::selectTool(int paletteIndex) { client_.sidePanel().toolPalette().selectTool(paletteIndex); }
 void MainFrame::reselectSavedTool() { client_.sidePanel().toolPalette().reselectSavedTool(); }
 
-// TODO: the document commands and the settings dialogs.
-void MainFrame::newDocument() {}
-void MainFrame::openDocument() {}
-void MainFrame::saveDocument() {}
-void MainFrame::saveDocumentAs() {}
-void MainFrame::showImageParameters() {}
-void MainFrame::showLibraryParameters() {}
-void MainFrame::showGridDialog() {}
-void MainFrame::showAbout() {}
-
 // A modified image: Yes saves under a name chosen anew, No closes, Cancel
 // keeps the window. When Yes does not end in a saved image (the dialog was
 // cancelled or the file could not be written) the window stays open, so
@@ -181,10 +171,7 @@ void MainFrame::closePrompt() {
         const int answer = kit::showMessage(hwnd(), res::IDS_IMAGE_MODIFIED, res::IDS_ATTENTION,
                                        kit::MB_YESNOCANCEL | kit::MB_ICONQUESTION);
         if (answer == kit::IDCANCEL) return;
-        if (answer == kit::IDYES) {
-            saveDocumentAs();
-            if (editorState.modified) return;
-        }
+        if (answer == kit::IDYES && saveUnderNewName() != SaveResult::Saved) return;
     }
     destroy();
 }

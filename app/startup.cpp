@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "image/editor_state.h"
 #include "platform/kit/core/resource_art.h"
+#include "platform/kit/qt_file_drop.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
 
@@ -54,11 +57,18 @@ bool Application::start() {
     const kit::Hwnd hwnd = frame_->createFrame(FRAME_RECT, frameTitle(res::loadString(res::IDS_UNTITLED)));
     if (!hwnd) return false;
     setFrameIcon(hwnd);
+    kit::qt::acceptFileDrops(hwnd);
     kit::showWindow(hwnd, true);
     kit::redrawWindow(hwnd);
     loop_.addMessageFilter(&frame_->acceleratorFilter());
     loop_.addIdleHandler(frame_.get());
     return true;
+}
+
+bool Application::openAtStart(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return frame_->openPath(error ? path : absolute.string());
 }
 
 int Application::run() {

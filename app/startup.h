@@ -21,8 +21,13 @@ public:
 
     // Registers the loop, loads the brush shapes, creates the main frame at
     // (0, 0), 600 by 600, shows and paints it, and registers the frame's
-    // accelerator filter and idle handler. False when the frame cannot be made.
+    // accelerator filter and idle handler, and lets files be dropped on the
+    // frame. False when the frame cannot be made.
     bool start();
+    // Opens a file named on the command line, as Open would (a relative
+    // path from the current folder); on failure the message, and the
+    // untitled image stays. False then.
+    bool openAtStart(const std::string& path);
     // Runs the loop until the frame is gone. Returns the process exit code, 0.
     int run();
 

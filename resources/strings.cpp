@@ -23,7 +23,7 @@ constexpr Entry STRINGS[] = {
      "Изображение в буфере обмена больше чем текущее.\n"
      "В режиме библиотеки невозможно увеличивать изображение."},
     {IDS_WIDTH_NOT_MULTIPLE,
-     "Ширина изображения не кратна 16!\nРежим библиотеки будет недоступен."},
+     "Ширина изображения не кратна %i!\nРежим библиотеки будет недоступен."},
     {IDS_IMAGE_MODIFIED, "Изображение было изменено!\nВы хотите сохранить изображение?"},
     {IDS_PANE_POSITION, "X:99999 Y:99999"},
     {IDS_PANE_ZOOM, "99:99"},
@@ -34,6 +34,10 @@ constexpr Entry STRINGS[] = {
     {IDS_UNTITLED, "<без имени>"},
     {IDS_CANNOT_WRITE, "Невозможно записать файл!"},
     {IDS_REDO_HINT, "Вернуть отменённое действие\nВернуть"},
+    {IDS_VALUE_RANGE, "Введите число от %i до %i."},
+    {IDS_CANNOT_CREATE, "Невозможно создать изображение такого размера!"},
+    {IDS_FILTER_ALL, "All"},
+    {IDS_FILTER_BITMAP, "MS Windows Bitmap"},
     {CMD_NEW, "Создать новый файл\nНовый"},
     {CMD_OPEN, "Открыть файл\nОткрыть"},
     {CMD_SAVE, "Записать файл\nЗаписать"},
@@ -76,6 +80,19 @@ const char* resourceString(int id) {
 std::string loadString(int id) {
     const char* text = resourceString(id);
     return text ? std::string(text) : std::string();
+}
+
+std::string formatString(int id, std::initializer_list<long long> values) {
+    std::string text = loadString(id);
+    std::size_t at = 0;
+    for (long long v : values) {
+        at = text.find("%i", at);
+        if (at == std::string::npos) break;
+        const std::string digits = std::to_string(v);
+        text.replace(at, 2, digits);
+        at += digits.size();
+    }
+    return text;
 }
 
 int commandStringId(int commandId) {

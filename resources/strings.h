@@ -5,6 +5,7 @@
 // feed its tool tip. Redo's hint lives under its own number because the
 // string numbered like the Redo command is the file-read error text.
 
+#include <initializer_list>
 #include <string>
 
 namespace res {
@@ -15,7 +16,7 @@ enum StringId : int {
     IDS_ATTENTION = 4002,
     IDS_PASTE_LARGER_ASK = 4003,
     IDS_PASTE_LARGER_LIBRARY = 4004,
-    IDS_WIDTH_NOT_MULTIPLE = 4005,
+    IDS_WIDTH_NOT_MULTIPLE = 4005,  // %i: the pictogram width
     IDS_IMAGE_MODIFIED = 4007,
     IDS_PANE_POSITION = 6001,   // the widest text of the pointer-position pane
     IDS_PANE_ZOOM = 6002,       // the widest text of the zoom pane
@@ -24,6 +25,10 @@ enum StringId : int {
     IDS_UNTITLED = 6008,
     IDS_CANNOT_WRITE = 6009,
     IDS_REDO_HINT = 6010,
+    IDS_VALUE_RANGE = 6011,     // two %i: the least and the greatest value a field takes
+    IDS_CANNOT_CREATE = 6012,
+    IDS_FILTER_ALL = 6013,
+    IDS_FILTER_BITMAP = 6014,
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,
@@ -35,6 +40,10 @@ enum StringId : int {
 const char* resourceString(int id);
 // The same as a string; empty when there is none.
 std::string loadString(int id);
+
+// The string with each "%i" replaced by the next of values, in decimal;
+// a "%i" past the last value stays as it is.
+std::string formatString(int id, std::initializer_list<long long> values);
 
 // Number of the string that holds a command's hint and tool tip.
 int commandStringId(int commandId);

@@ -1,6 +1,9 @@
 #include "platform/kit/qt_modal.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QCoreApplication>
@@ -64,11 +67,33 @@ void sizeButtons(const QList<QAbstractButton*>& buttons, const QFont& font) {
     for (QAbstractButton* b : buttons) b->setFixedSize(longest + 7 * average, height);
 }
 
-QString filterText(const std::vector<FileFilter>& filters) {
-    QStringList parts;
-    for (const FileFilter& f : filters)
-        parts << QString::fromStdString(f.name + " (" + f.pattern + ")");
-    return parts.join(";;");
+// Qt's file dialog as the request asks: its filters with the first chosen,
+// patterns matched whatever the case of the letters (names on Linux are
+// case-sensitive, and "*.bmp" must find "PIC.BMP" too), and the folder and
+// name of the initial path.
+void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    QStringList filters;
+    for (const FileFilter& f : request.filters) filters << QString::fromStdString(f.name + " (" + f.pattern + ")");
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.front());
+    }
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (request.initialPath.empty()) return;
+    const QFileInfo initial(QFile::decodeName(QByteArray::fromStdString(request.initialPath)));
+    if (initial.isDir()) {
+        dialog.setDirectory(initial.absoluteFilePath());
+    } else {
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+}
+
+std::optional<std::string> runFileDialog(QFileDialog& dialog) {
+    if (modally([&] { return dialog.exec(); }) != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen.front()).toStdString();
 }
 
 }  // namespace
@@ -91,26 +116,27 @@ int QtModal::messageBox(const MessageBoxRequest& request) {
     return chosen < 0 ? ids.back() : ids[std::size_t(chosen)];
 }
 
+// Only an existing file can be chosen.
 std::optional<std::string> QtModal::openFile(const FileDialogRequest& request) {
-    const QString path = modally([&] {
-        return QFileDialog::getOpenFileName(ownerWidget(request.owner), QString(),
-                                            QString::fromStdString(request.initialPath),
-                                            filterText(request.filters));
-    });
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    QFileDialog dialog(ownerWidget(request.owner));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    setUpFileDialog(dialog, request);
+    return runFileDialog(dialog);
 }
 
+// The folder must exist; the default extension is added to a name without
+// one before the dialog asks whether to replace an existing file.
 std::optional<std::string> QtModal::saveFile(const FileDialogRequest& request) {
-    const QFileDialog::Options options =
-        request.confirmReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    const QString path = modally([&] {
-        return QFileDialog::getSaveFileName(ownerWidget(request.owner), QString(),
-                                            QString::fromStdString(request.initialPath),
-                                            filterText(request.filters), nullptr, options);
-    });
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    QFileDialog dialog(ownerWidget(request.owner));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
+    QString extension = QString::fromStdString(request.defaultExtension);
+    if (extension.startsWith('.')) extension.remove(0, 1);
+    dialog.setDefaultSuffix(extension);
+    setUpFileDialog(dialog, request);
+    return runFileDialog(dialog);
 }
 
 std::optional<gdi::LogFont> QtModal::chooseFont(Hwnd owner, const gdi::LogFont& initial) {

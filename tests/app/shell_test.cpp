@@ -343,7 +343,9 @@ TEST(Shutdown, ClosingAModifiedImageAsksFirst) {
         if (c.answer) h.modal().answerButton(c.answer);
         h.post(h.frameWindow(), kit::WM_CLOSE);
         EXPECT_EQ(h.pump(), !c.closes) << c.name;
-        ASSERT_EQ(h.modal().asked.size(), c.modified ? 1u : 0u) << c.name;
+        // Yes goes on to the save dialog, which the recording seam cancels.
+        const std::size_t questions = !c.modified ? 0u : c.answer == kit::IDYES ? 2u : 1u;
+        ASSERT_EQ(h.modal().asked.size(), questions) << c.name;
         if (!c.modified) continue;
         const kit::MessageBoxRequest& box = h.modal().asked[0].box;
         EXPECT_EQ(box.owner, h.frameWindow()) << c.name;

@@ -6,9 +6,13 @@
 namespace kit {
 
 int showMessage(Hwnd owner, int textId, int titleId, std::uint32_t flags) {
+    return showMessage(owner, res::loadString(textId), titleId, flags);
+}
+
+int showMessage(Hwnd owner, const std::string& text, int titleId, std::uint32_t flags) {
     MessageBoxRequest request;
     request.owner = owner;
-    request.text = res::loadString(textId);
+    request.text = text;
     request.title = res::loadString(titleId);
     request.flags = flags;
     for (int button = IDOK; button <= IDNO; ++button) {

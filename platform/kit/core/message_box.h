@@ -6,6 +6,7 @@
 // layer above it use it.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/kit/core/messages.h"
 
@@ -15,5 +16,7 @@ namespace kit {
 // buttons and icon of flags (MB_*), modal to owner's top-level window.
 // Returns the id of the button chosen (IDOK ... IDNO).
 int showMessage(Hwnd owner, int textId, int titleId, std::uint32_t flags);
+// The same with a text made by the caller (a string of the table filled in).
+int showMessage(Hwnd owner, const std::string& text, int titleId, std::uint32_t flags);
 
 }  // namespace kit

@@ -49,6 +49,9 @@ struct FileDialogRequest {
     std::vector<FileFilter> filters;  // empty: no file-type filter
     std::string initialPath;
     bool confirmReplace = true;       // save: ask before replacing a file
+    // Save: added to a chosen name that has no extension (".bmp"), before
+    // the replace question; empty: none.
+    std::string defaultExtension;
 };
 
 // A dialog of the program (kit::Dialog, dialog.h); runDialog runs it: opens
