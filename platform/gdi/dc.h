@@ -59,6 +59,7 @@ public:
     // exist (a window surface).
     explicit DC(TargetSource source) : source_(std::move(source)) {}
 
+    // The bitmap drawn on, asked of the source first when there is none yet.
     Bitmap* bitmap() const;
     // Selects a bitmap (not owned) and returns the previous one.
     Bitmap* selectBitmap(Bitmap* target);
