@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "canvas/spray_pattern.h"
 #include "canvas/tool_sizes.h"
 #include "image/editor_state.h"
 #include "panels/option_pages.h"
@@ -107,12 +108,15 @@ void paintBackground(gdi::DC& dc, int w, int h, const PageArt& art) {
     drawThroughMask(dc, l.x0, l.a + l.b + 2, art.transparent, art.transparentMask);
 }
 
+// Samples of each size as the spray paints them: the pattern changes with
+// each calendar second.
 void paintSpraySizes(gdi::DC& dc, int w, int h) {
     const int s = sprayCellSide();
     for (int i = 0; i < SPRAY_CELL_COUNT; ++i) {
         const gdi::Point c = sprayCellCorner(w, h, i);
-        if (i == editorState.spraySizeIndex) fill(dc, {c.x, c.y, c.x + s, c.y + s}, HIGHLIGHT_COLOR);
-        // TODO: a spray sample of each size, white in the chosen cell.
+        const bool chosen = i == editorState.spraySizeIndex;
+        if (chosen) fill(dc, {c.x, c.y, c.x + s, c.y + s}, HIGHLIGHT_COLOR);
+        sprayDab(dc, c.x + s / 2, c.y + s / 2, SPRAY_SIZES[std::size_t(i)] / 2, inkOf(chosen));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "image/messages.h"
 #include "panels/client_pane.h"
 #include "panels/option_pages.h"
+#include "platform/kit/core/loop.h"
 #include "tests/app/harness.h"
 
 namespace {
@@ -155,6 +156,31 @@ TEST(OptionsPanel, BrushShapesShowWhiteOnTheHighlightAndBlackElsewhere) {
     EXPECT_EQ(kit::shownPixel(optionsWindow(h), {10, 25}), HIGHLIGHT_COLOR);
     EXPECT_EQ(kit::shownPixel(optionsWindow(h), {38, 28}), gdi::BLACK);
     EXPECT_EQ(kit::shownPixel(optionsWindow(h), {41, 31}), gdi::BLACK);
+}
+
+// Pixels of one colour the panel shows in a box.
+int countShown(Harness& h, const kit::Rect& box, gdi::ColorRef c) {
+    int n = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) n += kit::shownPixel(optionsWindow(h), {x, y}) == c;
+    return n;
+}
+
+TEST(OptionsPanel, SpraySamplesAreWhiteInTheChosenCellAndBlackElsewhere) {
+    Harness h;
+    kit::setCalendarClock([] { return std::int64_t(1); });
+    h.state().spraySizeIndex = 1;
+    palette(h).selectTool(21);
+    h.pump();
+    kit::setCalendarClock({});
+    // Cell 1 at (48, 9) holds the 16-pixel disc centred at (60, 21).
+    const kit::Rect cell0{9, 9, 33, 33}, cell1{48, 9, 72, 33}, cell2{29, 48, 53, 72};
+    EXPECT_GT(countShown(h, {52, 13, 68, 29}, gdi::WHITE), 20);
+    EXPECT_EQ(countShown(h, cell1, gdi::BLACK), 0);
+    EXPECT_EQ(countShown(h, cell1, HIGHLIGHT_COLOR) + countShown(h, cell1, gdi::WHITE), 24 * 24);
+    EXPECT_GT(countShown(h, {17, 17, 25, 25}, gdi::BLACK), 3);
+    EXPECT_EQ(countShown(h, cell0, gdi::WHITE), 0);
+    EXPECT_GT(countShown(h, cell2, gdi::BLACK), 40);
 }
 
 TEST(OptionsPanel, SwatchesShowTheirButtonsColourAndRepaintAfterAPick) {
