@@ -3,7 +3,8 @@
 # Quick and silent when everything is present.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          xvfb xauth x11-utils xclip fontconfig fonts-dejavu-core)
+          xvfb xauth x11-utils xclip fontconfig fonts-dejavu-core
+          desktop-file-utils qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

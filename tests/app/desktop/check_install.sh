@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix as `cmake --install` would for a
+# user, then checks what landed: the program, a desktop entry that
+# desktop-file-validate accepts and that names the program and the bitmap
+# types, and the icon as PNG files of the theme's four sizes.
+#   check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "check_install: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ -x "$prefix/bin/ralmina" ] || fail "no bin/ralmina"
+entry="$prefix/share/applications/ralmina.desktop"
+[ -f "$entry" ] || fail "no desktop entry"
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (scripts/deps.sh installs it)"
+desktop-file-validate "$entry"
+for line in 'Exec=ralmina %f' 'Icon=ralmina' 'MimeType=image/bmp;image/x-bmp;' \
+            'Categories=Graphics;2DGraphics;RasterGraphics;' 'GenericName[ru]=Редактор пиктограмм'; do
+  grep -qxF "$line" "$entry" || fail "the entry lacks: $line"
+done
+for size in 16 32 48 256; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/ralmina.png"
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  # The PNG signature, then the IHDR width and height as 4-byte big-endian numbers.
+  [ "$(od -An -tx1 -N8 "$png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}"
+done
+echo "installed and checked under $prefix"
