@@ -112,6 +112,7 @@ TEST(ToolPalette, MagnifierKeepsThePencilAndANewFactorBringsItsButtonBack) {
     Harness h;
     clickButton(h, res::CMD_TOOL_PENCIL);
     clickButton(h, res::CMD_TOOL_ZOOM);
+    clickButton(h, res::CMD_TOOL_ZOOM);  // a second press keeps the way back
     EXPECT_EQ(h.state().currentTool, ToolPencil);
     EXPECT_EQ(pressedButtons(h), std::vector<int>{res::CMD_TOOL_ZOOM});
     EXPECT_EQ(palette(h).optionsPanel().mode(), 1);
