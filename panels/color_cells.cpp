@@ -48,12 +48,12 @@ kit::LResult ColorIndicator::onPaint(kit::WParam, kit::LParam, bool&) {
 
 ColorCell::ColorCell(gdi::ColorRef c) : color_(c) {
     onMessage(kit::WM_PAINT, &ColorCell::onPaint);
-    onMessage(kit::WM_LBUTTONUP, [this](kit::WParam, kit::LParam, bool&) {
-        pick(UM_PICK_LEFT_COLOR);
+    onMessage(kit::WM_LBUTTONUP, [this](kit::WParam, kit::LParam l, bool&) {
+        pick(UM_PICK_LEFT_COLOR, {kit::xOf(l), kit::yOf(l)});
         return kit::LResult(0);
     });
-    onMessage(kit::WM_RBUTTONUP, [this](kit::WParam, kit::LParam, bool&) {
-        pick(UM_PICK_RIGHT_COLOR);
+    onMessage(kit::WM_RBUTTONUP, [this](kit::WParam, kit::LParam l, bool&) {
+        pick(UM_PICK_RIGHT_COLOR, {kit::xOf(l), kit::yOf(l)});
         return kit::LResult(0);
     });
 }
@@ -77,6 +77,19 @@ kit::LResult ColorCell::onPaint(kit::WParam, kit::LParam, bool&) {
     return 0;
 }
 
-void ColorCell::pick(std::uint32_t message) {
-    kit::postMessage(kit::parentOf(hwnd()), message, 0, color_);
+void ColorCell::pick(std::uint32_t message, kit::Point p) {
+    if (const ColorCell* cell = cellUnder(p)) kit::postMessage(kit::parentOf(hwnd()), message, 0, cell->color_);
+}
+
+// The host hands a release to the window the button went down on; the
+// cell that is picked is the one under the pointer, as when no window
+// holds the mouse.
+const ColorCell* ColorCell::cellUnder(kit::Point p) const {
+    const kit::Hwnd parent = kit::parentOf(hwnd());
+    const kit::Point at = kit::mapPoint(hwnd(), parent, p);
+    for (kit::Hwnd sibling : kit::childrenOf(parent)) {
+        if (kit::isVisible(sibling) && kit::windowRect(sibling).contains(at))
+            return dynamic_cast<const ColorCell*>(kit::fromHandle(sibling));
+    }
+    return nullptr;
 }

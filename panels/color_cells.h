@@ -29,7 +29,8 @@ private:
 
 // A 19 by 19 square of one colour in a black border. Releasing the left or
 // right button over it posts UM_PICK_LEFT_COLOR or UM_PICK_RIGHT_COLOR with
-// the colour to the parent; only the release counts.
+// the colour to the parent; only the release counts, so a button pressed on
+// one cell and released on another picks the other.
 class ColorCell : public kit::Window {
 public:
     static constexpr int SIDE = 19;
@@ -42,7 +43,9 @@ public:
 
 private:
     kit::LResult onPaint(kit::WParam, kit::LParam, bool&);
-    void pick(std::uint32_t message);
+    // The release at p (client coordinates) picks the cell under it.
+    void pick(std::uint32_t message, kit::Point p);
+    const ColorCell* cellUnder(kit::Point p) const;
 
     gdi::ColorRef color_;
 };

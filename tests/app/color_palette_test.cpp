@@ -15,8 +15,9 @@ namespace {
 
 ColorPalette& colorPalette(Harness& h) { return h.frame().clientPane().sidePanel().colorPalette(); }
 
-void releaseOnCell(Harness& h, int cell, std::uint32_t button) {
-    h.post(colorPalette(h).cell(cell)->hwnd(), button, 0, kit::makeLong(9, 9));
+// A release in cell's client coordinates, by default in its middle.
+void releaseOnCell(Harness& h, int cell, std::uint32_t button, int x = 9, int y = 9) {
+    h.post(colorPalette(h).cell(cell)->hwnd(), button, 0, kit::makeLong(x, y));
     h.pump();
 }
 
@@ -62,6 +63,19 @@ TEST(ColorPalette, LeftAndRightReleasesSetOnlyTheirOwnColour) {
     h.pump();
     EXPECT_EQ(h.state().rightColor, gdi::rgb(1, 2, 3));
     EXPECT_EQ(h.state().leftColor, gdi::rgb(255, 0, 0));
+}
+
+TEST(ColorPalette, AReleaseCountsWhereThePointerIsNotWhereTheButtonWentDown) {
+    Harness h;
+    // Pressed on cell 3 (red, at (65, 23)): released over cell 11 (blue, at
+    // (65, 65)), then over the indicator and outside the palette.
+    releaseOnCell(h, 3, kit::WM_LBUTTONUP, 9, 51);
+    EXPECT_EQ(h.state().leftColor, gdi::rgb(0, 0, 255));
+    h.clearPosted();
+    releaseOnCell(h, 3, kit::WM_RBUTTONUP, -40, 0);
+    releaseOnCell(h, 3, kit::WM_RBUTTONUP, 30, 0);
+    EXPECT_EQ(h.state().rightColor, gdi::BLACK);
+    EXPECT_TRUE(h.postedTo(colorPalette(h).hwnd()).empty());
 }
 
 TEST(ColorPalette, APickRepaintsTheSidePanelsAndRestylesWhatTheToolShows) {
