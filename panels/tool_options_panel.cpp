@@ -73,6 +73,9 @@ kit::LResult ToolOptionsPanel::onLButtonUp(kit::WParam, kit::LParam l, bool&) {
     EditorState& s = editorState;
     const int x = kit::xOf(l), y = kit::yOf(l);
     const kit::Rect c = kit::clientRect(hwnd());
+    // The host hands over a release outside the panel when the button went
+    // down inside it; only a release over the panel chooses.
+    if (!c.contains({x, y})) return 0;
     const int w = c.width(), h = c.height();
     switch (pageOf(optionsMode_)) {
     case OptionPage::ZoomFactors: chooseZoom(y); break;
