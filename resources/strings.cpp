@@ -38,6 +38,7 @@ constexpr Entry STRINGS[] = {
     {IDS_CANNOT_CREATE, "Невозможно создать изображение такого размера!"},
     {IDS_FILTER_ALL, "All"},
     {IDS_FILTER_BITMAP, "MS Windows Bitmap"},
+    {IDS_REPLACE_FILE, "Файл %s уже существует.\nЗаменить его?"},
     {CMD_NEW, "Создать новый файл\nНовый"},
     {CMD_OPEN, "Открыть файл\nОткрыть"},
     {CMD_SAVE, "Записать файл\nЗаписать"},

@@ -29,6 +29,7 @@ enum StringId : int {
     IDS_CANNOT_CREATE = 6012,
     IDS_FILTER_ALL = 6013,
     IDS_FILTER_BITMAP = 6014,
+    IDS_REPLACE_FILE = 6015,    // %s: the file's name
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

@@ -10,11 +10,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <filesystem>
 
 #include "platform/kit/core/loop.h"
+#include "platform/kit/core/message_box.h"
 #include "platform/kit/core/window.h"
 #include "platform/kit/host_widget.h"
 #include "platform/kit/qt_font.h"
+#include "resources/strings.h"
 
 namespace kit::qt {
 
@@ -67,6 +73,22 @@ void sizeButtons(const QList<QAbstractButton*>& buttons, const QFont& font) {
     for (QAbstractButton* b : buttons) b->setFixedSize(longest + 7 * average, height);
 }
 
+// Without a window manager Qt places a box from a guess of the frame's
+// size; once the box is shown it is put with its centre on its owner's,
+// kept inside the screen's free area.
+void centreOverOwner(QWidget& box) {
+    const QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible() || owner->isMinimized()) return;
+    QRect r = box.frameGeometry();
+    r.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() - r.width() + 1)));
+        r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() - r.height() + 1)));
+    }
+    box.move(r.topLeft());
+}
+
 // Qt's file dialog as the request asks: its filters with the first chosen,
 // patterns matched whatever the case of the letters (names on Linux are
 // case-sensitive, and "*.bmp" must find "PIC.BMP" too), and the folder and
@@ -87,6 +109,14 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
         dialog.setDirectory(initial.absolutePath());
         dialog.selectFile(initial.fileName());
     }
+}
+
+// "Файл NAME уже существует. Заменить его?" with the file's name.
+std::string replaceQuestion(const std::string& path) {
+    std::string text = res::loadString(res::IDS_REPLACE_FILE);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, std::filesystem::path(path).filename().string());
+    return text;
 }
 
 std::optional<std::string> runFileDialog(QFileDialog& dialog) {
@@ -111,6 +141,7 @@ int QtModal::messageBox(const MessageBoxRequest& request) {
     box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
     box.setEscapeButton(buttons.back());
     sizeButtons(buttons, box.font());
+    QTimer::singleShot(0, &box, [&box] { centreOverOwner(box); });
     modally([&] { return box.exec(); });
     const int chosen = int(buttons.indexOf(box.clickedButton()));
     return chosen < 0 ? ids.back() : ids[std::size_t(chosen)];
@@ -126,17 +157,27 @@ std::optional<std::string> QtModal::openFile(const FileDialogRequest& request) {
 }
 
 // The folder must exist; the default extension is added to a name without
-// one before the dialog asks whether to replace an existing file.
+// one before the name is checked. Replacing a file is asked with the
+// program's own box once the dialog has closed (Qt's question, opened from
+// inside its dialog, stays unpainted under the kit's loop); No shows the
+// dialog again.
 std::optional<std::string> QtModal::saveFile(const FileDialogRequest& request) {
     QFileDialog dialog(ownerWidget(request.owner));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmReplace);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QString extension = QString::fromStdString(request.defaultExtension);
     if (extension.startsWith('.')) extension.remove(0, 1);
     dialog.setDefaultSuffix(extension);
     setUpFileDialog(dialog, request);
-    return runFileDialog(dialog);
+    for (;;) {
+        std::optional<std::string> path = runFileDialog(dialog);
+        if (!path || !request.confirmReplace || !std::filesystem::exists(*path)) return path;
+        if (showMessage(request.owner, replaceQuestion(*path), res::IDS_ATTENTION,
+                        MB_YESNO | MB_ICONWARNING) == IDYES) {
+            return path;
+        }
+    }
 }
 
 std::optional<gdi::LogFont> QtModal::chooseFont(Hwnd owner, const gdi::LogFont& initial) {

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
+#include <fstream>
 #include <functional>
 
 #include "platform/kit/core/file_drop.h"
@@ -32,7 +35,6 @@ struct Seen {
     QString selectedFilter, suffix, directory;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     bool caseSensitive = true;
-    bool confirmsReplace = false;
 };
 
 // Runs ask while a timer looks at the dialog it opens and answers with answer.
@@ -43,8 +45,7 @@ std::optional<std::string> runDialog(const std::function<std::optional<std::stri
         if (!d) return ADD_FAILURE() << "no file dialog";
         const auto* model = d->findChild<QFileSystemModel*>();
         seen = {d->nameFilters(), d->selectedNameFilter(), d->defaultSuffix(), d->directory().absolutePath(),
-                d->fileMode(), model && (model->filter() & QDir::CaseSensitive),
-                !d->testOption(QFileDialog::DontConfirmOverwrite)};
+                d->fileMode(), model && (model->filter() & QDir::CaseSensitive)};
         answer(*d);
     });
     return ask();
@@ -73,7 +74,60 @@ TEST(FileDialogs, SaveAddsTheDefaultExtensionAndShowsBothFiltersFirstChosen) {
     EXPECT_EQ(seen.suffix, "bmp");
     EXPECT_EQ(seen.directory.toStdString(), dir.path());
     EXPECT_FALSE(seen.caseSensitive);  // "*.bmp" finds PIC.BMP too
-    EXPECT_TRUE(seen.confirmsReplace);
+}
+
+// Answers whatever modal window comes up next, in order: a file dialog with
+// a name (accepted), a message box with the caption of the button to press.
+class ModalScript {
+public:
+    struct Step {
+        bool fileDialog;
+        QString answer;
+    };
+    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
+        timer_.start(5);
+    }
+    std::vector<QString> boxTexts;
+    std::size_t done() const { return next_; }
+
+private:
+    void act() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == last_ || next_ >= steps_.size()) return;
+        const Step& step = steps_[next_];
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (step.fileDialog && dialog) {
+            dialog->selectFile(step.answer);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (!step.fileDialog && box) {
+            boxTexts.push_back(box->text());
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == step.answer) b->click();
+        } else {
+            return;
+        }
+        last_ = step.fileDialog ? nullptr : w;
+        ++next_;
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QWidget* last_ = nullptr;
+    QTimer timer_;
+};
+
+TEST(FileDialogs, SaveAsksBeforeReplacingAFileAndNoShowsTheDialogAgain) {
+    fixtures::ScratchDir dir;
+    ASSERT_TRUE(std::ofstream(dir.file("pic.bmp")) << "old");
+    const QString pic = QString::fromStdString(dir.file("pic"));
+    ModalScript script({{true, pic}, {false, "Нет"}, {true, pic}, {false, "Да"}});
+    qt::QtModal modal;
+    EXPECT_EQ(modal.saveFile(bitmapRequest(dir.path())), dir.file("pic.bmp"));
+    EXPECT_EQ(script.done(), 4u);
+    ASSERT_EQ(script.boxTexts.size(), 2u);
+    EXPECT_EQ(script.boxTexts[0], "Файл pic.bmp уже существует.\nЗаменить его?");
 }
 
 TEST(FileDialogs, OpenTakesAnExistingFileAndCancelGivesNone) {
