@@ -9,10 +9,7 @@ kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
     EditorState& s = editorState;
     switch (s.currentTool) {
     case ToolSpray:
-        if (s.sprayTimerId != 0) {
-            kit::killTimer(hwnd(), s.sprayTimerId);
-            s.sprayTimerId = 0;
-        }
+        killSprayTimer();
         kit::releaseCapture();
         cancelStroke();
         break;

@@ -7,24 +7,23 @@
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
 
-namespace {
-
-// Inverts each box on the window, in client coordinates moved by origin.
-// Each box goes to the screen on its own, so that a cross-hair costs its two
-// thin bars and not the box around them.
-template <std::size_t N>
-void invert(kit::Hwnd hwnd, gdi::Point origin, const gdi::Rect (&boxes)[N]) {
-    for (const gdi::Rect& b : boxes) {
-        gdi::DC dc = kit::getDC(hwnd);
-        dc.viewportOrigin = {dc.viewportOrigin.x + origin.x, dc.viewportOrigin.y + origin.y};
-        if (dc.clip) dc.clip = dc.clip->offset(-origin.x, -origin.y);
-        dc.mix = gdi::MixMode::NotXorPen;
-        dc.fillRect(b, gdi::Brush::solid(gdi::BLACK));
-        kit::releaseDC(hwnd, dc);
-    }
+gdi::DC CanvasView::invertingDC(gdi::Point origin) {
+    gdi::DC dc = kit::getDC(hwnd());
+    dc.viewportOrigin = {dc.viewportOrigin.x + origin.x, dc.viewportOrigin.y + origin.y};
+    if (dc.clip) dc.clip = dc.clip->offset(-origin.x, -origin.y);
+    dc.mix = gdi::MixMode::NotXorPen;
+    return dc;
 }
 
-}  // namespace
+// Each box goes to the screen on its own, so that a cross-hair costs its two
+// thin bars and not the box around them.
+void CanvasView::invertBoxes(gdi::Point origin, std::span<const gdi::Rect> boxes) {
+    for (const gdi::Rect& b : boxes) {
+        gdi::DC dc = invertingDC(origin);
+        dc.fillRect(b, gdi::Brush::solid(gdi::BLACK));
+        kit::releaseDC(hwnd(), dc);
+    }
+}
 
 // The column and the row of pixel (i, j) across the visible image; the
 // square where they cross is inverted twice and shows unchanged.
@@ -34,7 +33,7 @@ void CanvasView::drawCrossHair(int i, int j) {
     const int y = j * p - scrollY + canvas::FRAME_MARGIN;
     const gdi::Rect v = visibleImageRect();
     const gdi::Rect bars[] = {{x, v.top, x + p, v.bottom - 1}, {v.left, y, v.right - 1, y + p}};
-    invert(hwnd(), {0, 0}, bars);
+    invertBoxes({0, 0}, bars);
 }
 
 // Four bars, without overlap, along the border of the magnified pixels from
@@ -56,7 +55,7 @@ void CanvasView::drawRubberBand(int i, int j) {
         {r.left, r.bottom, r.right + p, r.bottom + p},
         {r.left, r.top + p, r.left + p, r.bottom},
     };
-    invert(hwnd(), {-scrollX, -scrollY}, bars);
+    invertBoxes({-scrollX, -scrollY}, bars);
 }
 
 void CanvasView::eraseFeedback() {

@@ -68,24 +68,15 @@ void CanvasView::applyPixel(const UndoRecord& r, UndoHistory* inverse) {
 }
 
 void CanvasView::applyRegion(UndoRecord& r, UndoHistory* inverse) {
-    if (!editImage.bitmap()) return;
-    const EditorState& s = editorState;
+    gdi::Bitmap* doc = editImage.bitmap();
+    if (!doc) return;
     const gdi::Rect rect = canvas::normalizeRect(r.rect);
-    if (inverse)
-        inverse->pushRegion(rect, editImage.copyRect(rect.left, rect.top, rect.width(), rect.height()));
-    if (r.bitmap) {
-        const gdi::DC doc(editImage.bitmap());
-        gdi::DC(editImage.bitmap())
-            .bitBlt(rect.left, rect.top, rect.width(), rect.height(), gdi::DC(r.bitmap.get()), 0, 0);
-        if (s.editBitmap)
-            gdi::DC(s.editBitmap.get())
-                .bitBlt(rect.left - s.editOriginX, rect.top - s.editOriginY, rect.width(),
-                        rect.height(), doc, rect.left, rect.top);
-    }
+    if (inverse) inverse->pushRegion(rect, PixelBlock::copyOf(*doc, rect));
+    if (r.pixels.putInto(*doc)) documentToEdit(r.pixels.rect());
     repaintDocumentRect(rect);
     restorePreview();
     invalidateLibraryCell();
-    r.bitmap.reset();
+    r.pixels = {};
 }
 
 void CanvasView::repaintDocumentRect(const gdi::Rect& documentRect) {

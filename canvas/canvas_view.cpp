@@ -33,7 +33,16 @@ CanvasView::CanvasView() {
     onMessage(UM_CANCEL, &CanvasView::onCancel);
     onMessage(res::CMD_UNDO, &CanvasView::onUndo);
     onMessage(res::CMD_REDO, &CanvasView::onRedo);
+    onMessage(kit::WM_MOUSEMOVE, &CanvasView::onMouseMove);
+    onMessage(kit::WM_LBUTTONDOWN, &CanvasView::onLeftButtonDown);
+    onMessage(kit::WM_LBUTTONUP, &CanvasView::onLeftButtonUp);
+    onMessage(kit::WM_RBUTTONDOWN, &CanvasView::onRightButtonDown);
+    onMessage(kit::WM_RBUTTONUP, &CanvasView::onRightButtonUp);
+    onMessage(kit::WM_TIMER, &CanvasView::onTimer);
+    onMessage(kit::WM_DESTROY, &CanvasView::onDestroy);
 }
+
+CanvasView::~CanvasView() { destroy(); }
 
 kit::Hwnd CanvasView::create(kit::Hwnd parent, const gdi::Rect& rect) {
     return ScrollView::create(childWindowParams(
@@ -126,6 +135,14 @@ kit::LResult CanvasView::onCenterOnPixel(kit::WParam, kit::LParam l, bool&) {
     return 0;
 }
 
+// The spray timer goes with the window, long before the editor state's
+// teardown at exit, when the window kit is gone.
+kit::LResult CanvasView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
+    killSprayTimer();
+    handled = false;
+    return 0;
+}
+
 kit::LResult CanvasView::onUndo(kit::WParam w, kit::LParam, bool&) {
     undo(w == 1);
     return 0;
@@ -143,10 +160,7 @@ void CanvasView::recalcScrollSizes(bool redraw) {
         drawCrossHair(editorState.anchorPoint.x, editorState.anchorPoint.y);
         editorState.feedbackShown = 0;
     }
-    if (editorState.sprayTimerId != 0) {
-        kit::killTimer(hwnd(), editorState.sprayTimerId);
-        editorState.sprayTimerId = 0;
-    }
+    killSprayTimer();
     if (redraw && imageExists()) resetScrollSizes();
 }
 

@@ -5,7 +5,12 @@
 // conversion, the inverted feedback, automatic scrolling and the repaint
 // requests for itself, the preview and the library cell. Undo and Redo
 // arrive here (canvas_undo.cpp), and so does the cancel of a gesture
-// (canvas_cancel.cpp).
+// (canvas_cancel.cpp). The mouse handlers and the tool state machine are in
+// mouse_input.cpp, the image-size drag in resize_drag.cpp, the freehand
+// tools in freehand.cpp and spray.cpp, and what every committing tool shares
+// in tool_commit.cpp.
+
+#include <span>
 
 #include "image/editor_state.h"
 #include "platform/gdi/types.h"
@@ -14,6 +19,9 @@
 class CanvasView : public kit::ScrollView {
 public:
     CanvasView();
+    // Runs the window's destruction while the canvas's handlers exist, so
+    // that the spray timer goes with the window.
+    ~CanvasView() override;
     // A visible child with a sunken client edge and both scroll bars; its
     // handle goes to EditorState's canvasWindow.
     kit::Hwnd create(kit::Hwnd parent, const gdi::Rect& rect);
@@ -58,7 +66,88 @@ public:
     void undo(bool silent);
     void redo();
 
+    // ---- Tool state (mouse_input.cpp) -------------------------------------
+    // Canvas points: inside the edit area's pixels; the image-size handle
+    // (5, 6, 7) or 0.
+    bool isInsideImage(int cx, int cy) const;
+    int hitSizeHandle(int cx, int cy) const;
+    // Repaints a changed image rectangle in the preview, the canvas (all of
+    // it when the view had to scroll to show point) and the library cell.
+    void refreshAfterDrawing(const gdi::Rect& imageRect, gdi::Point point);
+
+    // ---- Freehand tools, image coordinates (freehand.cpp, spray.cpp) -------
+    void pencilTo(int x, int y, gdi::ColorRef color);
+    // commit false draws the pointer preview into the edit surface only.
+    void eraserAt(int x, int y, bool commit);
+    void brushAt(int x, int y, gdi::ColorRef color, bool commit);
+    // Records the whole edit area, then fills from the seed, never past it.
+    void fillAt(int x, int y, gdi::ColorRef color);
+    // Posts the pixel's colour to the frame; a point outside the edit area
+    // picks nothing.
+    void pickColorAt(int x, int y, bool forRightButton);
+    // One dab at the pointer (the spray timer's tick).
+    void sprayTick();
+
 private:
+    // A mouse message's points: its client point, the canvas point and the
+    // image point under it.
+    struct MouseEvent {
+        std::uint32_t flags = 0;
+        gdi::Point client, canvas, image;
+        bool inside = false;
+        bool left() const { return flags & kit::MK_LBUTTON; }
+        bool right() const { return flags & kit::MK_RBUTTON; }
+    };
+    MouseEvent mouseEvent(kit::WParam, kit::LParam) const;
+
+    kit::LResult onMouseMove(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onLeftButtonDown(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onLeftButtonUp(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onRightButtonDown(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onRightButtonUp(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onTimer(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onDestroy(kit::WParam, kit::LParam, bool& handled);
+
+    void showPointerAndStatus(const MouseEvent& e);
+    // The handle or selection part under the pointer, its cursor shown; 0
+    // when the tool is free to act.
+    int hoverHit(const MouseEvent& e);
+    void moveTool(const MouseEvent& e);
+    void hoverCrossHair(const MouseEvent& e);
+    // Merges the stroke's undo records into one step and releases.
+    void endStroke();
+    bool holdsCapture() const;
+
+    // The image-size drag (resize_drag.cpp).
+    void beginResizeDrag(int handle);
+    void moveResizeDrag(gdi::Point canvasPoint);
+    void finishResizeDrag(bool stretch);
+    void drawSizeOutline(const gdi::Rect& canvasRect);
+
+    void startSpray(gdi::ColorRef color);
+    void stopSpray();
+    void killSprayTimer();
+
+    // What committing tools share (tool_commit.cpp). The edit area in edit
+    // coordinates.
+    gdi::Rect editArea() const;
+    // Clears the redo list and records the document pixels under editRect
+    // (clipped to the edit area) as one record of the stroke. False when
+    // the record cannot be had: the caller then changes nothing.
+    bool recordStrokeRegion(const gdi::Rect& editRect);
+    // After a stamp into the edit surface: records the document under the
+    // stamp's box, then copies the box into the document. A record that
+    // cannot be had takes the stamp back off the edit surface.
+    void commitStamp(const gdi::Rect& editRect);
+    // Copies between the two copies of the pixels, clipped to the edit area.
+    void editToDocument(const gdi::Rect& editRect);
+    void documentToEdit(const gdi::Rect& documentRect);
+    // A context that inverts on the window through origin (client
+    // coordinates moved by it), clipped to the client area.
+    gdi::DC invertingDC(gdi::Point origin);
+    // Inverts each box (client coordinates moved by origin) on the window.
+    void invertBoxes(gdi::Point origin, std::span<const gdi::Rect> boxes);
+
     kit::LResult onPaint(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onEraseBackground(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onSize(kit::WParam, kit::LParam, bool& handled);
@@ -76,6 +165,7 @@ private:
     // first removing feedback and stopping the spray timer.
     void resetScrollSizes();
     void cancelStroke();
+    void postStatus(gdi::Point imagePoint, kit::LParam size);
     // Applies one record and, when inverse is given, records its inverse
     // there; groups take their records from `from`.
     void applyRecord(UndoRecord record, UndoHistory& from, UndoHistory* inverse);

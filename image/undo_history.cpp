@@ -22,11 +22,11 @@ bool UndoHistory::pushPixel(int x, int y, gdi::ColorRef color) {
     return push(std::move(r));
 }
 
-bool UndoHistory::pushRegion(const gdi::Rect& rect, gdi::BitmapPtr bitmap) {
+bool UndoHistory::pushRegion(const gdi::Rect& rect, PixelBlock pixels) {
     UndoRecord r;
     r.kind = UndoRegion;
     r.rect = rect;
-    r.bitmap = std::move(bitmap);
+    r.pixels = std::move(pixels);
     return push(std::move(r));
 }
 
@@ -48,4 +48,10 @@ UndoRecord UndoHistory::popLast() {
 void UndoHistory::clear() {
     while (!records_.empty()) records_.pop_back();
     records_.shrink_to_fit();
+}
+
+std::size_t UndoHistory::memoryBytes() const {
+    std::size_t bytes = records_.capacity() * sizeof(UndoRecord);
+    for (const UndoRecord& r : records_) bytes += r.pixels.byteCount();
+    return bytes;
 }

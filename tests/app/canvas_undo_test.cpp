@@ -23,7 +23,7 @@ void paintPixel(EditorState& s, int x, int y, gdi::ColorRef c) {
 
 // Replaces a document rectangle by one colour, recorded as a region.
 void paintRegion(EditorState& s, const gdi::Rect& r, gdi::ColorRef c) {
-    s.undoList.pushRegion(r, editImage.copyRect(r.left, r.top, r.width(), r.height()));
+    s.undoList.pushRegion(r, PixelBlock::copyOf(*editImage.bitmap(), r));
     gdi::DC(editImage.bitmap()).fillRect(r, gdi::Brush::solid(c));
     gdi::DC(s.editBitmap.get()).fillRect(r, gdi::Brush::solid(c));
 }

@@ -1,0 +1,132 @@
+// The freehand tools that paint where the pointer is: pencil, eraser,
+// brush, flood fill and colour picker. Each takes image coordinates of the
+// edit area; the document pixel is the same point plus the edit origin.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/stamps.h"
+#include "canvas/tool_geometry.h"
+#include "canvas/tool_sizes.h"
+#include "image/edit_image.h"
+#include "image/messages.h"
+
+namespace {
+
+// The one-pixel line from a to b, b included.
+void pencilLine(gdi::DC dc, gdi::Point a, gdi::Point b, gdi::ColorRef color) {
+    dc.pen = {gdi::PenStyle::Solid, 1, color};
+    dc.moveTo(a.x, a.y);
+    dc.lineTo(b.x, b.y);
+    dc.setPixel(b.x, b.y, color);
+}
+
+bool canDraw(const EditorState& s) {
+    const Extent e = s.editSize();
+    return s.editBitmap && editImage.bitmap() && e.cx > 0 && e.cy > 0;
+}
+
+}  // namespace
+
+// A point next to the previous one is one pixel record; a farther one joins
+// the previous point with a line recorded as one region, so a slow stroke
+// is recorded pixel by pixel and a fast one segment by segment.
+void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
+    EditorState& s = editorState;
+    if (!canDraw(s)) return;
+    const Extent e = s.editSize();
+    x = std::clamp(x, 0, e.cx - 1);
+    y = std::clamp(y, 0, e.cy - 1);
+    s.redoList.clear();
+    gdi::Bitmap& doc = *editImage.bitmap();
+    const gdi::Point origin{s.editOriginX, s.editOriginY};
+    const gdi::Point last = s.lastStrokePoint;
+    gdi::Rect changed{x, y, x + 1, y + 1};
+    if (std::abs(x - last.x) <= 1 && std::abs(y - last.y) <= 1) {
+        const int dx = x + origin.x, dy = y + origin.y;
+        if (!s.undoList.pushPixel(dx, dy, doc.getPixel(dx, dy))) return;
+        ++s.strokeUndoCount;
+        doc.setPixel(dx, dy, color);
+        s.editBitmap->setPixel(x, y, color);
+    } else {
+        const gdi::Point from{std::clamp(last.x, 0, e.cx - 1), std::clamp(last.y, 0, e.cy - 1)};
+        changed = canvas::normalizeRect({from.x, from.y, x, y});
+        ++changed.right;
+        ++changed.bottom;
+        if (!recordStrokeRegion(changed)) return;
+        pencilLine(gdi::DC(s.editBitmap.get()), from, {x, y}, color);
+        gdi::DC docDC(&doc);
+        docDC.viewportOrigin = origin;
+        pencilLine(docDC, from, {x, y}, color);
+    }
+    refreshAfterDrawing(changed, {x, y});
+    s.modified = true;
+}
+
+// The eraser is a square in the right button's colour with its top-left
+// corner at the pointer, kept inside the edit area.
+void CanvasView::eraserAt(int x, int y, bool commit) {
+    EditorState& s = editorState;
+    if (!canDraw(s)) return;
+    const Extent e = s.editSize();
+    const int side = sizeAt(ERASER_SIZES, s.eraserSizeIndex);
+    x = canvas::eraserEdge(x, side, e.cx);
+    y = canvas::eraserEdge(y, side, e.cy);
+    gdi::DC dc(s.editBitmap.get());
+    dc.pen = {gdi::PenStyle::Solid, 1, s.rightColor};
+    dc.brush = gdi::Brush::solid(s.rightColor);
+    dc.rectangle({x, y, x + side, y + side});
+    if (commit) commitStamp(dc.touched());
+    s.previewRect = {x, y, x + side, y + side};
+    refreshAfterDrawing(s.previewRect, {x, y});
+}
+
+// One stamp per event; successive points are not joined.
+void CanvasView::brushAt(int x, int y, gdi::ColorRef color, bool commit) {
+    EditorState& s = editorState;
+    const int shape = s.brushShapeIndex;
+    if (shape < 0 || shape >= BRUSH_SHAPE_COUNT || !s.brushShapes[std::size_t(shape)]) return;
+    if (!canDraw(s)) return;
+    const Extent e = s.editSize();
+    x = std::clamp(x, 0, e.cx - 1);
+    y = std::clamp(y, 0, e.cy - 1);
+    const int half = BRUSH_SIZES[std::size_t(shape)] / 2;
+    gdi::DC dc(s.editBitmap.get());
+    canvas::brushStamp(dc, shape, x, y, color);
+    if (commit) commitStamp(dc.touched());
+    s.previewRect = {x - half - 1, y - half - 1, x + half + 1, y + half + 1};
+    refreshAfterDrawing(s.previewRect, {x, y});
+}
+
+// The whole edit area is recorded first. The fill runs in the document,
+// bounded by the edit area, so in library mode it stops at the pictogram's
+// border even where the neighbour has the seed's colour. A seed outside
+// the edit area fills nothing.
+void CanvasView::fillAt(int x, int y, gdi::ColorRef color) {
+    EditorState& s = editorState;
+    if (!canDraw(s)) return;
+    gdi::Bitmap& doc = *editImage.bitmap();
+    const gdi::Rect area = editArea().offset(s.editOriginX, s.editOriginY);
+    s.redoList.clear();
+    PixelBlock before = PixelBlock::copyOf(doc, area);
+    if (before.empty() || !s.undoList.pushRegion(area, std::move(before))) return;
+    gdi::DC dc(&doc);
+    dc.clip = area;
+    dc.brush = gdi::Brush::solid(color);
+    dc.floodFill(x + s.editOriginX, y + s.editOriginY);
+    documentToEdit(area);
+    kit::invalidateRect(s.previewWindow, std::nullopt, true);
+    kit::invalidateRect(hwnd(), std::nullopt, false);
+    invalidateLibraryCell();
+    s.modified = true;
+}
+
+void CanvasView::pickColorAt(int x, int y, bool forRightButton) {
+    const EditorState& s = editorState;
+    const gdi::Bitmap* doc = editImage.bitmap();
+    if (!doc || !editArea().contains({x, y}) || !kit::isWindow(s.frameWindow)) return;
+    const gdi::ColorRef c = doc->getPixel(x + s.editOriginX, y + s.editOriginY);
+    kit::postMessage(s.frameWindow, forRightButton ? UM_PICK_RIGHT_COLOR : UM_PICK_LEFT_COLOR, 0, c);
+}

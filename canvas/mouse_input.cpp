@@ -1,0 +1,270 @@
+// The five mouse handlers and the tool state machine. Every message is
+// turned into its canvas and image points once, then one switch over
+// currentTool acts. The gesture of a freehand tool:
+//
+//   1. press: the stroke starts (strokeUndoCount = 0), the canvas captures;
+//   2. each move paints one record's worth (the pencil joins the previous
+//      point, the brush stamps, the eraser squares); without a button the
+//      brush and eraser show their shape as a preview instead;
+//   3. release: the stroke's records become one undo step, the capture goes.
+//
+// Pressing one of the three image-size handles enters the transient
+// ToolResizeImage until the left release, which returns to previousTool.
+
+#include <cstdlib>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/tool_geometry.h"
+#include "canvas/tool_values.h"
+#include "image/messages.h"
+
+namespace {
+
+constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
+
+// The tools that mark the pixel under the pointer with a cross-hair while
+// no gesture runs.
+bool hasHoverCrossHair(int tool) {
+    switch (tool) {
+    case ToolRectangle:
+    case ToolEllipse:
+    case ToolSelectRect:
+    case ToolSelectFree:
+    case ToolText: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool CanvasView::isInsideImage(int cx, int cy) const {
+    const Extent view = editorState.viewSize();
+    const int m = canvas::FRAME_MARGIN;
+    return cx >= m && cx < m + view.cx && cy >= m && cy < m + view.cy;
+}
+
+int CanvasView::hitSizeHandle(int cx, int cy) const {
+    const EditorState& s = editorState;
+    const int p = s.pixelPitch();
+    return canvas::hitSizeHandle({cx, cy}, {s.imageWidth * p, s.imageHeight * p});
+}
+
+CanvasView::MouseEvent CanvasView::mouseEvent(kit::WParam w, kit::LParam l) const {
+    MouseEvent e;
+    e.flags = std::uint32_t(w);
+    e.client = {kit::xOf(l), kit::yOf(l)};
+    e.canvas = {e.client.x + scrollX, e.client.y + scrollY};
+    e.image = canvasToImage(e.canvas);
+    e.inside = isInsideImage(e.canvas.x, e.canvas.y);
+    return e;
+}
+
+bool CanvasView::holdsCapture() const { return kit::getCapture() == hwnd(); }
+
+// ---- Pointer movement --------------------------------------------------------
+
+kit::LResult CanvasView::onMouseMove(kit::WParam w, kit::LParam l, bool& handled) {
+    const MouseEvent e = mouseEvent(w, l);
+    showPointerAndStatus(e);
+    if (hoverHit(e) == 0) moveTool(e);
+    editorState.lastStrokePoint = e.image;
+    editorState.lastMousePos = e.client;
+    handled = false;
+    return 0;
+}
+
+// Inside the image: the tool's cursor and the position, with the size of the
+// shape being drawn. The size belongs to the shape tools and the selection;
+// the freehand tools have none.
+void CanvasView::showPointerAndStatus(const MouseEvent& e) {
+    const EditorState& s = editorState;
+    if (!e.inside) {
+        kit::setCursor(kit::IDC_ARROW);
+        return;
+    }
+    kit::setCursor(s.currentCursor);
+    kit::LParam size = NO_SIZE;
+    if (s.toolStage != 0) {
+        const int dx = std::abs(e.image.x - s.anchorPoint.x), dy = std::abs(e.image.y - s.anchorPoint.y);
+        switch (s.currentTool) {
+        case ToolLine: size = kit::makeLong(dx, dy); break;
+        case ToolRectangle:
+        case ToolEllipse:
+        case ToolSelectRect: size = kit::makeLong(dx + 1, dy + 1); break;
+        case ToolStretchSelection:
+            size = kit::makeLong(std::abs(s.dragRect.width()), std::abs(s.dragRect.height()));
+            break;
+        default: break;
+        }
+    }
+    postStatus(e.image, size);
+}
+
+// TODO: with a selection present (the selection tools), its hit test
+// replaces the handle's result here, and its parts show their cursors.
+int CanvasView::hoverHit(const MouseEvent& e) {
+    if (editorState.libraryEditing) return 0;
+    const int handle = hitSizeHandle(e.canvas.x, e.canvas.y);
+    if (handle != 0) kit::setCursor(canvas::sizeHandleCursor(handle));
+    return handle;
+}
+
+void CanvasView::moveTool(const MouseEvent& e) {
+    EditorState& s = editorState;
+    const gdi::Point p = e.image;
+    switch (s.currentTool) {
+    case ToolResizeImage: moveResizeDrag(e.canvas); break;
+    case ToolColorPick:
+        if (e.left()) pickColorAt(p.x, p.y, false);
+        else if (e.right()) pickColorAt(p.x, p.y, true);
+        break;
+    case ToolPencil:
+        if (!holdsCapture()) break;
+        if (e.left()) pencilTo(p.x, p.y, s.leftColor);
+        else if (e.right()) pencilTo(p.x, p.y, s.rightColor);
+        break;
+    case ToolEraser:
+        restorePreview();
+        eraserAt(p.x, p.y, e.left());
+        break;
+    case ToolBrush: {
+        restorePreview();
+        const bool commit = p != s.lastStrokePoint && holdsCapture();
+        if (e.left()) brushAt(p.x, p.y, s.leftColor, commit);
+        else if (e.right()) brushAt(p.x, p.y, s.rightColor, commit);
+        else brushAt(p.x, p.y, s.leftColor, false);
+        break;
+    }
+    case ToolSpray:
+        if (autoScroll(p.x, p.y)) kit::invalidateRect(hwnd(), std::nullopt, true);
+        break;
+    default:
+        // TODO: the shape tools, the selection and the text tool follow the
+        // pointer here once they exist; until then their idle cross-hair.
+        if (hasHoverCrossHair(s.currentTool) && s.toolStage == 0) hoverCrossHair(e);
+        break;
+    }
+}
+
+// The cross-hair moves to the pixel under the pointer, and goes when the
+// pointer leaves the image.
+void CanvasView::hoverCrossHair(const MouseEvent& e) {
+    EditorState& s = editorState;
+    if (s.feedbackShown) drawCrossHair(s.anchorPoint.x, s.anchorPoint.y);
+    s.feedbackShown = 0;
+    if (!e.inside) return;
+    s.anchorPoint = e.image;
+    drawCrossHair(e.image.x, e.image.y);
+    s.feedbackShown = 1;
+}
+
+// ---- Buttons -----------------------------------------------------------------
+
+kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& handled) {
+    EditorState& s = editorState;
+    const MouseEvent e = mouseEvent(w, l);
+    const gdi::Point p = e.image;
+    const int handle = s.libraryEditing ? 0 : hitSizeHandle(e.canvas.x, e.canvas.y);
+    // TODO: a press on the selection (the selection tools) picks it up or
+    // grabs its handle before the tool is asked.
+    if (handle != 0) {
+        beginResizeDrag(handle);
+    } else {
+        switch (s.currentTool) {
+        case ToolColorPick: pickColorAt(p.x, p.y, false); break;
+        case ToolPencil:
+            s.anchorPoint = p;
+            s.strokeUndoCount = 0;
+            pencilTo(p.x, p.y, s.leftColor);
+            kit::setCapture(hwnd());
+            break;
+        case ToolFill:
+            s.anchorPoint = p;
+            fillAt(p.x, p.y, s.leftColor);
+            break;
+        case ToolEraser:
+        case ToolBrush:
+            if (!e.inside) break;
+            s.anchorPoint = p;
+            s.strokeUndoCount = 0;
+            // The pointer preview may stand elsewhere: it goes before the stamp.
+            restorePreview();
+            if (s.currentTool == ToolEraser) eraserAt(p.x, p.y, true);
+            else brushAt(p.x, p.y, s.leftColor, true);
+            kit::setCapture(hwnd());
+            break;
+        case ToolSpray: startSpray(s.leftColor); break;
+        default: break;  // TODO: the shape tools, the selection and the text tool.
+        }
+    }
+    s.lastStrokePoint = p;
+    s.lastMousePos = e.client;
+    handled = false;
+    return 0;
+}
+
+kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& handled) {
+    const MouseEvent e = mouseEvent(w, l);
+    switch (editorState.currentTool) {
+    case ToolResizeImage: finishResizeDrag(e.flags & kit::MK_SHIFT); break;
+    case ToolColorPick: pickColorAt(e.image.x, e.image.y, false); break;
+    case ToolPencil:
+    case ToolEraser:
+    case ToolBrush: endStroke(); break;
+    case ToolSpray: stopSpray(); break;
+    default: break;  // TODO: the shape tools, the selection and the text tool.
+    }
+    handled = false;
+    return 0;
+}
+
+// The right button has no handle or selection test, and leaves
+// lastStrokePoint and lastMousePos alone. The eraser ignores it.
+kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& handled) {
+    EditorState& s = editorState;
+    const MouseEvent e = mouseEvent(w, l);
+    const gdi::Point p = e.image;
+    switch (s.currentTool) {
+    case ToolColorPick: pickColorAt(p.x, p.y, true); break;
+    case ToolPencil:
+        s.anchorPoint = p;
+        s.strokeUndoCount = 0;
+        pencilTo(p.x, p.y, s.rightColor);
+        kit::setCapture(hwnd());
+        break;
+    case ToolFill: fillAt(p.x, p.y, s.rightColor); break;
+    case ToolBrush:
+        if (!e.inside) break;
+        s.anchorPoint = p;
+        s.strokeUndoCount = 0;
+        restorePreview();
+        brushAt(p.x, p.y, s.rightColor, true);
+        kit::setCapture(hwnd());
+        break;
+    case ToolSpray: startSpray(s.rightColor); break;
+    default: break;  // TODO: the shape tools.
+    }
+    handled = false;
+    return 0;
+}
+
+kit::LResult CanvasView::onRightButtonUp(kit::WParam w, kit::LParam l, bool& handled) {
+    const MouseEvent e = mouseEvent(w, l);
+    switch (editorState.currentTool) {
+    case ToolColorPick: pickColorAt(e.image.x, e.image.y, true); break;
+    case ToolPencil:
+    case ToolBrush: endStroke(); break;
+    case ToolSpray: stopSpray(); break;
+    default: break;  // TODO: the shape tools.
+    }
+    handled = false;
+    return 0;
+}
+
+void CanvasView::endStroke() {
+    EditorState& s = editorState;
+    if (s.strokeUndoCount > 1) s.undoList.groupLast(s.strokeUndoCount);
+    s.strokeUndoCount = 0;
+    kit::releaseCapture();
+}

@@ -1,0 +1,97 @@
+// Resizing the image by dragging one of the three handles beside it. The
+// size outline is a dotted rectangle inverted on the window, so drawing it
+// again removes it; the release re-creates the image at the outline's size,
+// scaled with Shift held, otherwise cropped or extended with white.
+
+#include <algorithm>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/tool_geometry.h"
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+#include "image/messages.h"
+#include "platform/kit/core/message_box.h"
+#include "platform/kit/core/modal.h"
+#include "resources/strings.h"
+
+void CanvasView::beginResizeDrag(int handle) {
+    EditorState& s = editorState;
+    const int p = s.pixelPitch();
+    const int m = canvas::FRAME_MARGIN;
+    s.previousTool = s.currentTool;
+    s.currentTool = ToolResizeImage;
+    s.dragHandle = handle;
+    s.dragRect = {m, m, m + s.imageWidth * p, m + s.imageHeight * p};
+    drawSizeOutline(s.dragRect);
+    kit::setCursor(canvas::sizeHandleCursor(handle));
+    kit::setCapture(hwnd());
+}
+
+// The dragged edges follow the pointer, kept in the visible client area,
+// snapped to the grid shown, and held to the sizes an image may have.
+void CanvasView::moveResizeDrag(gdi::Point c) {
+    EditorState& s = editorState;
+    drawSizeOutline(s.dragRect);
+    const gdi::Rect client = kit::clientRect(hwnd());
+    const int x = std::clamp(c.x, scrollX + client.left, scrollX + client.right - 1);
+    const int y = std::clamp(c.y, scrollY + client.top, scrollY + client.bottom - 1);
+    const gdi::Point step = canvas::resizeSnapSteps(s);
+    gdi::Rect& r = s.dragRect;
+    if (s.dragHandle != canvas::HandleBottom) r.right = canvas::snapEdge(x, step.x);
+    if (s.dragHandle != canvas::HandleRight) r.bottom = canvas::snapEdge(y, step.y);
+    const int d = s.pixelPitch();
+    const Extent want = canvas::outlineImageSize(r, d);
+    const Extent size = canvas::limitImageSize(want, s.bitsPerPixel, s.dragHandle);
+    if (size.cx != want.cx || r.width() < 0) r.right = r.left + size.cx * d;
+    if (size.cy != want.cy || r.height() < 0) r.bottom = r.top + size.cy * d;
+    drawSizeOutline(r);
+}
+
+void CanvasView::finishResizeDrag(bool stretch) {
+    EditorState& s = editorState;
+    drawSizeOutline(s.dragRect);
+    s.dragHandle = 0;
+    s.currentTool = s.previousTool;
+    kit::releaseCapture();
+    const Extent size = canvas::limitImageSize(canvas::outlineImageSize(s.dragRect, s.pixelPitch()),
+                                               s.bitsPerPixel, canvas::HandleCorner);
+    kit::setCursor(s.currentCursor);
+    // A click that leaves the size as it was changes nothing, and keeps the
+    // undo history.
+    if (size == Extent{s.imageWidth, s.imageHeight}) return;
+    if (!editImage.recreate(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
+        kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION,
+                         kit::MB_OK | kit::MB_ICONERROR);
+        return;
+    }
+    s.imageWidth = size.cx;
+    s.imageHeight = size.cy;
+    kit::postMessage(kit::parentOf(hwnd()), UM_IMAGE_SIZE_CHANGED);
+    s.undoList.clear();
+    s.redoList.clear();
+    s.modified = true;
+}
+
+// Dots on every other pixel of the edges, each inverting the pixel under it:
+//   (x, top) and (x, bottom) for x = left, left + 2, ... < right;
+//   (left, y) and (right, y) for y = top, top + 2, ... < bottom.
+// Each edge goes to the screen on its own, so a move costs the four edges.
+void CanvasView::drawSizeOutline(const gdi::Rect& r) {
+    const gdi::Point origin{-scrollX, -scrollY};
+    const gdi::Brush black = gdi::Brush::solid(gdi::BLACK);
+    const auto row = [&](int y) {
+        gdi::DC dc = invertingDC(origin);
+        for (int x = r.left; x < r.right; x += 2) dc.fillRect({x, y, x + 1, y + 1}, black);
+        kit::releaseDC(hwnd(), dc);
+    };
+    const auto column = [&](int x) {
+        gdi::DC dc = invertingDC(origin);
+        for (int y = r.top; y < r.bottom; y += 2) dc.fillRect({x, y, x + 1, y + 1}, black);
+        kit::releaseDC(hwnd(), dc);
+    };
+    row(r.top);
+    row(r.bottom);
+    column(r.left);
+    column(r.right);
+}

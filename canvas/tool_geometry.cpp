@@ -1,0 +1,83 @@
+#include "canvas/tool_geometry.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "canvas/canvas_geometry.h"
+#include "image/edit_image.h"
+
+namespace canvas {
+
+namespace {
+
+// Strictly between lo and hi.
+bool between(int v, int lo, int hi) { return lo < v && v < hi; }
+
+// The longest side that fits the memory limit when the other side is fixed:
+// a height for rows of rowBytes, a width for height rows.
+int heightWithin(std::int64_t rowBytes) {
+    return int(std::min<std::int64_t>(MAX_IMAGE_SIDE, MAX_IMAGE_BYTES / std::max<std::int64_t>(rowBytes, 1)));
+}
+int widthWithin(int height, int depth) {
+    const std::int64_t rowBytes = MAX_IMAGE_BYTES / std::max(height, 1);
+    return int(std::min<std::int64_t>(MAX_IMAGE_SIDE, rowBytes / 4 * 32 / depth));
+}
+
+}  // namespace
+
+kit::Cursor sizeHandleCursor(int handle) {
+    switch (handle) {
+    case HandleRight: return kit::IDC_SIZEWE;
+    case HandleCorner: return kit::IDC_SIZENWSE;
+    default: return kit::IDC_SIZENS;
+    }
+}
+
+int hitSizeHandle(gdi::Point c, Extent view) {
+    const int wd = view.cx, hd = view.cy;
+    const int midY = (hd + 12) / 2, midX = (wd + 12) / 2;
+    const bool rightColumn = between(c.x, wd + 6, wd + 12);
+    const bool bottomRow = between(c.y, hd + 6, hd + 12);
+    if (rightColumn && between(c.y, midY - 3, midY + 3)) return HandleRight;
+    if (rightColumn && bottomRow) return HandleCorner;
+    if (between(c.x, midX - 3, midX + 3) && bottomRow) return HandleBottom;
+    return HandleNone;
+}
+
+gdi::Point resizeSnapSteps(const EditorState& s) {
+    if (s.gridByImages) {
+        const int p = s.pixelPitch();
+        return {s.imageGridWidth * p, s.imageGridHeight * p};
+    }
+    if (s.gridByPixels) return {s.zoomBase.x + 2, s.zoomBase.y + 2};
+    return {0, 0};
+}
+
+int snapEdge(int v, int step) {
+    if (step <= 0) return v;
+    return step * (v / step) + FRAME_MARGIN;
+}
+
+Extent outlineImageSize(const gdi::Rect& outline, int pitch) {
+    return {outline.width() / pitch, outline.height() / pitch};
+}
+
+Extent limitImageSize(Extent size, int depth, int handle) {
+    depth = std::max(depth, 1);
+    Extent e{std::clamp(size.cx, 1, MAX_IMAGE_SIDE), std::clamp(size.cy, 1, MAX_IMAGE_SIDE)};
+    if (imageSizeAllowed(e.cx, e.cy, depth)) return e;
+    if (handle == HandleRight) {
+        e.cx = std::max(1, widthWithin(e.cy, depth));
+    } else {
+        e.cy = std::max(1, heightWithin(gdi::rowBytesFor(e.cx, depth)));
+    }
+    return e;
+}
+
+int eraserEdge(int v, int side, int count) {
+    if (v < 0) return 0;
+    if (v + side > count) return count - side;
+    return v;
+}
+
+}  // namespace canvas

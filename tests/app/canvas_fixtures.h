@@ -1,0 +1,68 @@
+#pragma once
+// Helpers of the canvas scenarios: choosing a tool as the palette does,
+// mouse messages at image pixels, and a library-mode pictogram to edit.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "image/edit_image.h"
+#include "image/editor_state.h"
+#include "image/messages.h"
+#include "resources/commands.h"
+#include "tests/app/harness.h"
+
+namespace canvasfix {
+
+// Palette indices of the tools.
+enum PaletteIndex : int { PICKER = 2, PENCIL = 3, FILL = 4, ERASER = 5, BRUSH = 6, SPRAY = 21 };
+
+inline void chooseTool(Harness& h, int paletteIndex) {
+    h.send(h.state().toolPaletteWindow, UM_SELECT_TOOL, kit::WParam(paletteIndex));
+    h.pump();
+}
+
+// The client point over the middle of image pixel (x, y) with the canvas
+// scrolled to (0, 0); points outside the image map past its edges.
+inline kit::LParam at(Harness& h, int x, int y) {
+    const int p = h.state().pixelPitch();
+    return kit::makeLong(6 + x * p + p / 2, 6 + y * p + p / 2);
+}
+
+inline void mouse(Harness& h, std::uint32_t message, std::uint32_t flags, int x, int y) {
+    h.post(h.canvasWindow(), message, flags, at(h, x, y));
+    h.pump();
+}
+inline void press(Harness& h, int x, int y) { mouse(h, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, x, y); }
+inline void drag(Harness& h, int x, int y) { mouse(h, kit::WM_MOUSEMOVE, kit::MK_LBUTTON, x, y); }
+inline void release(Harness& h, int x, int y) { mouse(h, kit::WM_LBUTTONUP, 0, x, y); }
+inline void hover(Harness& h, int x, int y) { mouse(h, kit::WM_MOUSEMOVE, 0, x, y); }
+
+inline gdi::ColorRef docPixel(int x, int y) { return editImage.bitmap()->getPixel(x, y); }
+
+// The document pixels for which changed() says whether they differ from
+// before, as a list of points.
+inline std::vector<gdi::Point> changedPixels(const gdi::Bitmap& before) {
+    std::vector<gdi::Point> out;
+    const gdi::Bitmap& now = *editImage.bitmap();
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.getValue(x, y) != before.getValue(x, y)) out.push_back({x, y});
+    return out;
+}
+
+// Library mode with the pictogram at (column, row) open in the canvas, as
+// the library grid's choice would leave it.
+inline void openPictogram(Harness& h, int column, int row) {
+    EditorState& s = h.state();
+    h.command(res::CMD_LIBRARY_MODE);
+    h.pump();
+    ASSERT_EQ(s.libraryEditing, 1);
+    s.editOriginX = column * s.libraryCellWidth;
+    s.editOriginY = row * s.libraryCellHeight;
+    s.editDC.selectBitmap(nullptr);
+    s.editBitmap = editImage.copyRect(s.editOriginX, s.editOriginY, s.libraryCellWidth, s.libraryCellHeight);
+    s.editDC.selectBitmap(s.editBitmap.get());
+}
+
+}  // namespace canvasfix
