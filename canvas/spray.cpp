@@ -7,9 +7,8 @@
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
-#include "canvas/stamps.h"
+#include "canvas/spray_pattern.h"
 #include "canvas/tool_sizes.h"
-#include "platform/kit/core/loop.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void CanvasView::sprayTick() {
     const gdi::Point p = canvasToImage(m);
     const int r = sizeAt(SPRAY_SIZES, s.spraySizeIndex) / 2;
     gdi::DC dc(s.editBitmap.get());
-    canvas::sprayDab(dc, p.x, p.y, r, s.sprayColor, std::uint32_t(kit::calendarSeconds()));
+    sprayDab(dc, p.x, p.y, r, s.sprayColor);
     commitStamp(dc.touched());
     const gdi::Rect box{p.x - r, p.y - r, p.x + r, p.y + r};
     invalidatePreviewRect(box);

@@ -29,22 +29,4 @@ void brushStamp(gdi::DC& dc, int shape, int x, int y, gdi::ColorRef color) {
     }
 }
 
-void sprayDab(gdi::DC& dc, int x, int y, int r, gdi::ColorRef color, std::uint32_t seed) {
-    if (r <= 0) return;
-    const gdi::BitmapPtr mask = gdi::Bitmap::createMonochrome(2 * r, 2 * r);
-    if (!mask) return;
-    gdi::DC m(mask.get());
-    m.fillRect({0, 0, 2 * r, 2 * r}, gdi::Brush::solid(gdi::WHITE));
-    m.pen = {gdi::PenStyle::Solid, 1, gdi::BLACK};
-    m.brush = gdi::Brush::solid(gdi::BLACK);
-    m.ellipse({0, 0, 2 * r, 2 * r});
-    SprayRandom random(seed);
-    for (int i = 0; i < 2 * r; ++i) {
-        for (int j = 0; j < 2 * r; ++j) {
-            if (mask->getValue(j, i) != 0) continue;  // white: outside the disc
-            if (random.next() % 3 == 0) dc.setPixel(x - r + j, y - r + i, color);
-        }
-    }
-}
-
 }  // namespace canvas

@@ -1,9 +1,7 @@
 #pragma once
-// What the brush and the spray put on a surface at one point, apart from
-// any window: the twelve brush stamps (the line tool draws with them too)
-// and the spray's dab with its pseudo-random generator.
-
-#include <cstdint>
+// What the brush puts on a surface at one point, apart from any window:
+// the twelve brush stamps (the line tool draws with them too). The spray's
+// dab is in spray_pattern.h.
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/types.h"
@@ -19,26 +17,5 @@ namespace canvas {
 //   9..11  falling stroke from (x-h, y-h) to (x+h, y+h), end excluded
 // An index outside 0..11 stamps nothing.
 void brushStamp(gdi::DC& dc, int shape, int x, int y, gdi::ColorRef color);
-
-// The run-time library's linear congruential generator: the state starts
-// at the seed; each draw is state = state * 214013 + 2531011 (mod 2^32) and
-// gives (state >> 16) & 0x7FFF.
-class SprayRandom {
-public:
-    explicit SprayRandom(std::uint32_t seed) : state_(seed) {}
-    int next() {
-        state_ = state_ * 214013u + 2531011u;
-        return int(state_ >> 16 & 0x7FFF);
-    }
-
-private:
-    std::uint32_t state_;
-};
-
-// One dab of radius r at (x, y): every pixel of the disc inscribed in the
-// 2r by 2r box at (x - r, y - r), rows top to bottom and columns left to
-// right, draws a number and takes the colour when it is a multiple of 3.
-// Pixels outside the disc draw nothing; the surface's edges clip.
-void sprayDab(gdi::DC& dc, int x, int y, int r, gdi::ColorRef color, std::uint32_t seed);
 
 }  // namespace canvas

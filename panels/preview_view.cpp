@@ -1,5 +1,7 @@
 #include "panels/preview_view.h"
 
+#include <algorithm>
+
 #include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
@@ -46,9 +48,13 @@ kit::LResult PreviewView::onSize(kit::WParam, kit::LParam, bool& handled) {
     return 0;
 }
 
+// A release outside the window (the press began inside) centres on the
+// nearest edge pixel, never on a coordinate wrapped through 16 bits.
 kit::LResult PreviewView::onLButtonUp(kit::WParam, kit::LParam l, bool&) {
     if (editorState.libraryEditing) return 0;
-    const int x = kit::xOf(l) + scrollX, y = kit::yOf(l) + scrollY;
+    const Extent e = editorState.editSize();
+    const int x = std::clamp(kit::xOf(l) + scrollX, 0, std::max(e.cx - 1, 0));
+    const int y = std::clamp(kit::yOf(l) + scrollY, 0, std::max(e.cy - 1, 0));
     kit::postMessage(editorState.canvasWindow, UM_CENTER_ON_PIXEL, 0, kit::makeLong(x, y));
     return 0;
 }

@@ -167,4 +167,21 @@ TEST(ResizeDrag, StopsAtOnePixelAndAClickChangesNothing) {
     EXPECT_FALSE(s.modified);
 }
 
+// A press in the preview released left of or above it centres on the
+// nearest edge pixel, not on a coordinate wrapped through 16 bits.
+TEST(PreviewPress, AReleaseOutsideCentresOnTheNearestEdgePixel) {
+    Harness h;
+    struct Case { int x, y; kit::LParam centre; };
+    const Case cases[] = {{-5, 10, kit::makeLong(0, 10)}, {12, -300, kit::makeLong(12, 0)},
+                          {3, 3, kit::makeLong(3, 3)}, {900, 5, kit::makeLong(47, 5)}};
+    for (const Case& c : cases) {
+        h.clearPosted();
+        h.post(h.state().previewWindow, kit::WM_LBUTTONUP, 0, kit::makeLong(c.x, c.y));
+        h.pump();
+        const std::vector<kit::Msg> posted = h.postedTo(h.canvasWindow());
+        ASSERT_EQ(posted.size(), 1u) << c.x << "," << c.y;
+        EXPECT_EQ(posted[0].lParam, c.centre) << c.x << "," << c.y;
+    }
+}
+
 }  // namespace
