@@ -32,7 +32,6 @@ kit::FileDialogRequest fileRequest(kit::Hwnd owner, bool filtered, const std::st
     r.owner = owner;
     if (filtered) r.filters = documentFilters();
     r.initialPath = path;
-    r.confirmReplace = true;
     r.defaultExtension = res::loadString(res::IDS_DEFAULT_EXTENSION);
     return r;
 }
