@@ -22,6 +22,7 @@ struct Result {
     std::vector<double> ms;       // one entry per timed repetition
     std::string outFile = "-";    // the output image written, or "-"
     std::vector<double> boundMs;  // one value (memcpy/memset) or two (memcpy, io)
+    std::vector<std::string> extraLines;  // printed after the BOUND line
 };
 
 using Workload = std::function<Result(const Context&)>;
@@ -31,6 +32,9 @@ bool registerWorkload(const std::string& name, Workload w);
 std::vector<double> timeRepeated(int reps, const std::function<void()>& prepare,
                                  const std::function<void()>& op);
 double timeOnce(const std::function<void()>& op);
+
+// DATADIR/img8_4096.bmp, written first when missing; empty when it cannot be.
+std::string ensureImg8(const Context& ctx);
 
 // The machine's floors, each the median of a few runs.
 double memcpyMs(std::size_t bytes);

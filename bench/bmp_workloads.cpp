@@ -107,6 +107,10 @@ bench::Result nearest16(const bench::Context& ctx) {
 
 }  // namespace
 
+std::string bench::ensureImg8(const bench::Context& ctx) { return ensureInput(ctx, IMG8); }
+
+namespace {
+
 REGISTER_WORKLOAD("w1_read8", [](const bench::Context& c) { return readWorkload(c, IMG8, "w1_read8"); });
 REGISTER_WORKLOAD("w1_write8", [](const bench::Context& c) { return writeWorkload(c, IMG8, "w1_write8"); });
 REGISTER_WORKLOAD("w2_read1", [](const bench::Context& c) { return readWorkload(c, IMG1, "w2_read1"); });
@@ -115,3 +119,5 @@ REGISTER_WORKLOAD("w2_read24", [](const bench::Context& c) { return readWorkload
 REGISTER_WORKLOAD("w2_write24",
                   [](const bench::Context& c) { return writeWorkload(c, IMG24, "w2_write24"); });
 REGISTER_WORKLOAD("w4_nearest16", nearest16);
+
+}  // namespace

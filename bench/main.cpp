@@ -25,7 +25,8 @@ std::map<std::string, Workload>& registry() {
 
 const char* const KNOWN[] = {"w1_read8", "w1_write8", "w2_read1", "w2_write1", "w2_read24",
                              "w2_write24", "w3a_fill_uniform", "w3b_fill_vmaze",
-                             "w3c_fill_hmaze", "w4_nearest16", "w5_zoom10_grid"};
+                             "w3c_fill_hmaze", "w4_nearest16", "w5_zoom10_grid",
+                             "w6_pencil_stroke", "w7_rect_drag_preview"};
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -141,5 +142,6 @@ int main(int argc, char** argv) {
     std::printf("BOUND %s", name.c_str());
     for (double b : r.boundMs) std::printf(" %.3f", b);
     std::printf("\n");
+    for (const std::string& line : r.extraLines) std::printf("%s\n", line.c_str());
     return 0;
 }

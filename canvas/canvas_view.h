@@ -166,6 +166,12 @@ private:
     void resetScrollSizes();
     void cancelStroke();
     void postStatus(gdi::Point imagePoint, kit::LParam size);
+
+    // What postStatus last posted.
+    struct StatusPost {
+        kit::WParam position = ~kit::WParam(0);
+        kit::LParam size = 0;
+    } lastStatus_;
     // Applies one record and, when inverse is given, records its inverse
     // there; groups take their records from `from`.
     void applyRecord(UndoRecord record, UndoHistory& from, UndoHistory* inverse);

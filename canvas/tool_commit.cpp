@@ -72,10 +72,15 @@ void CanvasView::refreshAfterDrawing(const gdi::Rect& imageRect, gdi::Point poin
 
 // The position pane shows the pixel under the pointer; a point outside the
 // edit area shows the nearest pixel rather than a coordinate wrapped through
-// 16 bits.
+// 16 bits. Only the canvas writes the position and size panes, so a post
+// equal to the last one would change nothing on them and is left out: most
+// moves of a magnified stroke stay on the same pixel.
 void CanvasView::postStatus(gdi::Point p, kit::LParam size) {
     const Extent e = editorState.editSize();
     const int x = std::clamp(p.x, 0, std::max(e.cx - 1, 0));
     const int y = std::clamp(p.y, 0, std::max(e.cy - 1, 0));
-    kit::postMessage(editorState.frameWindow, UM_UPDATE_STATUS, kit::makeLong(x, y), size);
+    const kit::WParam position = kit::makeLong(x, y);
+    if (position == lastStatus_.position && size == lastStatus_.size) return;
+    if (kit::postMessage(editorState.frameWindow, UM_UPDATE_STATUS, position, size))
+        lastStatus_ = {position, size};
 }
