@@ -1,5 +1,6 @@
 #include "platform/kit/window_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QPainter>
@@ -81,12 +82,23 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 
 // While a window has the capture every mouse message is its own, in its
 // client coordinates, whichever widget Qt gave the event to.
+// Without a capture, the window under the pointer: Qt hands the moves and
+// the release of a held button to the widget it went down on.
 void ClientWidget::postMouse(std::uint32_t message, QMouseEvent* event) {
     const Hwnd capture = getCapture();
-    QWidget* captured = capture && capture != hwnd_ ? hostWidget(capture) : nullptr;
-    const Hwnd target = captured ? capture : hwnd_;
-    const QPointF at = captured ? captured->mapFromGlobal(event->globalPosition()) : event->position();
-    postMessage(target, message, mouseFlags(event->buttons(), event->modifiers()), clientPoint(at));
+    QWidget* target = capture ? hostWidget(capture) : clientAt(event->globalPosition());
+    if (!target) target = this;
+    const Hwnd hwnd = capture ? capture : static_cast<ClientWidget*>(target)->hwnd();
+    const QPointF at = target->mapFromGlobal(event->globalPosition());
+    postMessage(hwnd, message, mouseFlags(event->buttons(), event->modifiers()), clientPoint(at));
+}
+
+ClientWidget* ClientWidget::clientAt(QPointF global) const {
+    if (rect().contains(mapFromGlobal(global).toPoint())) return const_cast<ClientWidget*>(this);
+    for (QWidget* w = QApplication::widgetAt(global.toPoint()); w; w = w->parentWidget()) {
+        if (auto* client = dynamic_cast<ClientWidget*>(w)) return client;
+    }
+    return nullptr;
 }
 
 void ClientWidget::postButton(QMouseEvent* event, bool down, bool dblclk) {

@@ -37,6 +37,9 @@ protected:
 
 private:
     void postMouse(std::uint32_t message, QMouseEvent* event);
+    // The client widget of the kit window under a global point; null when
+    // the point is over none.
+    ClientWidget* clientAt(QPointF global) const;
     void postButton(QMouseEvent* event, bool down, bool dblclk);
 
     Hwnd hwnd_;

@@ -291,6 +291,20 @@ TEST_F(HostTest, CaptureTakesEveryMouseMessageAndCursorsReachTheWidgets) {
     setCursor(IDC_ARROW);
 }
 
+TEST_F(HostTest, WithoutCaptureTheReleaseOfAHeldButtonGoesToTheWindowUnderThePointer) {
+    // Qt gives the child the release of the press it had; the pointer is over the top window by then.
+    QWidget* c = clientOf(child.hwnd());
+    const QPoint overTop = c->mapFromGlobal(clientOf(top.hwnd())->mapToGlobal(QPoint(250, 150)));
+    sendMouse(c, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(c, QEvent::MouseButtonRelease, overTop, Qt::LeftButton, Qt::NoButton);
+    settleQt();
+    EXPECT_EQ(only(log, WM_LBUTTONDOWN), (std::vector<std::string>{"child:" + std::to_string(MK_LBUTTON)}));
+    ASSERT_EQ(only(log, WM_LBUTTONUP), (std::vector<std::string>{"top:0"}));
+    const Entry& up = log.back();
+    EXPECT_EQ(xOf(up.lParam), 250);
+    EXPECT_EQ(yOf(up.lParam), 150);
+}
+
 TEST_F(HostTest, MessageBoxesShowTheCaptionsOnEqualButtonsAndPauseTheFilters) {
     MessageBoxRequest r;
     r.owner = child.hwnd();
