@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "resources/strings.h"
 #include "tests/app/document_fixtures.h"
 #include "tests/app/harness.h"
+#include "tests/image/tiny_mount.h"
 #include "tests/kit/recorder.h"
 
 namespace {
@@ -260,28 +260,11 @@ TEST_F(DocumentTest, YesOnCloseSavesUnderANewNameAndCloses) {
     EXPECT_EQ(h.modal().asked[1].kind, Kind::SaveFile);
 }
 
-// A tmpfs mounted on a folder for one test: 64 KiB, made read-only on demand.
-class TinyMount {
-public:
-    explicit TinyMount(const std::string& dir) : dir_(dir) {
-        mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~TinyMount() {
-        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() { return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0; }
-
-private:
-    std::string dir_;
-    bool mounted_ = false;
-};
-
 TEST(Documents, AFailedSaveKeepsTheOldFileTheNameAndTheChanges) {
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "full" : "read-only");
         fixtures::ScratchDir place;
-        TinyMount mount(place.path());
+        fixtures::TinyMount mount(place.path());
         if (!mount.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
         const std::string path = place.file("old.bmp");
         ASSERT_TRUE(docfix::writePicture(path, 16, 15, 8));

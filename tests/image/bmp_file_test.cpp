@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "image/bmp_file.h"
 #include "tests/image/image_fixtures.h"
+#include "tests/image/tiny_mount.h"
 
 namespace {
 
@@ -258,30 +258,11 @@ TEST(BmpFile, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     EXPECT_EQ(dir.entries(), 1u);
 }
 
-// A tmpfs mounted on a scratch folder for one test, unmounted at the end.
-class TinyMount {
-public:
-    explicit TinyMount(const std::string& dir) : dir_(dir) {
-        mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~TinyMount() {
-        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
-    }
-
-private:
-    std::string dir_;
-    bool mounted_ = false;
-};
-
 TEST(BmpFile, FailedSaveLeavesTheOldFileByteIdentical) {
     for (const char* place : {"full", "read-only"}) {
         SCOPED_TRACE(place);
         fixtures::ScratchDir dir;
-        TinyMount mount(dir.path());
+        fixtures::TinyMount mount(dir.path());
         if (!mount.mounted()) {
             GTEST_SKIP() << "mounting a tmpfs is not permitted here";
         }
