@@ -4,6 +4,8 @@
 // scaled with Shift held, otherwise cropped or extended with white.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
@@ -76,22 +78,28 @@ void CanvasView::finishResizeDrag(bool stretch) {
 // Dots on every other pixel of the edges, each inverting the pixel under it:
 //   (x, top) and (x, bottom) for x = left, left + 2, ... < right;
 //   (left, y) and (right, y) for y = top, top + 2, ... < bottom.
-// Each edge goes to the screen on its own, so a move costs the four edges.
+// Each edge is one fill with a pattern whose 0 bits (black: inverted) fall
+// on the dots and whose 1 bits (white: kept) between them. Patterns tile
+// from the surface's own (0, 0), so the phase follows the edge's start
+// there; each edge goes to the screen on its own.
 void CanvasView::drawSizeOutline(const gdi::Rect& r) {
     const gdi::Point origin{-scrollX, -scrollY};
-    const gdi::Brush black = gdi::Brush::solid(gdi::BLACK);
-    const auto row = [&](int y) {
+    const auto edge = [&](const gdi::Rect& box, bool horizontal) {
         gdi::DC dc = invertingDC(origin);
-        for (int x = r.left; x < r.right; x += 2) dc.fillRect({x, y, x + 1, y + 1}, black);
+        dc.textColor = gdi::BLACK;
+        dc.bkColor = gdi::WHITE;
+        const int start = horizontal ? box.left + dc.viewportOrigin.x : box.top + dc.viewportOrigin.y;
+        const bool even = (start & 1) == 0;
+        std::array<std::uint8_t, 8> rows{};
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const bool dotRow = (k % 2 == 0) == even;
+            rows[k] = horizontal ? (even ? 0x55 : 0xAA) : (dotRow ? 0x00 : 0xFF);
+        }
+        dc.fillRect(box, gdi::Brush::patterned(rows));
         kit::releaseDC(hwnd(), dc);
     };
-    const auto column = [&](int x) {
-        gdi::DC dc = invertingDC(origin);
-        for (int y = r.top; y < r.bottom; y += 2) dc.fillRect({x, y, x + 1, y + 1}, black);
-        kit::releaseDC(hwnd(), dc);
-    };
-    row(r.top);
-    row(r.bottom);
-    column(r.left);
-    column(r.right);
+    edge({r.left, r.top, r.right, r.top + 1}, true);
+    edge({r.left, r.bottom, r.right, r.bottom + 1}, true);
+    edge({r.left, r.top, r.left + 1, r.bottom}, false);
+    edge({r.right, r.top, r.right + 1, r.bottom}, false);
 }

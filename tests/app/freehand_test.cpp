@@ -226,6 +226,42 @@ TEST(Spray, TicksWithinOneSecondPaintTheSameDots) {
     EXPECT_TRUE(changedPixels(*white).empty());
 }
 
+// Esc during a stroke undoes it silently: nothing to redo, the capture
+// and the spray's timer gone. A stroke of one record has nothing left to
+// cancel once released.
+TEST(Cancel, EscTakesBackTheStrokeInProgress) {
+    for (const int tool : {PENCIL, BRUSH, ERASER, SPRAY}) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = s.rightColor = INK;
+        chooseTool(h, tool);
+        hover(h, 5, 5);
+        press(h, 5, 5);
+        if (tool == SPRAY) {
+            h.post(h.canvasWindow(), kit::WM_TIMER, 173);
+            h.post(h.canvasWindow(), kit::WM_TIMER, 173);
+        }
+        drag(h, 9, 6);
+        drag(h, 20, 8);
+        h.post(h.canvasWindow(), UM_CANCEL);
+        h.pump();
+        EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW) << tool;
+        EXPECT_EQ(s.sprayTimerId, 0) << tool;
+        EXPECT_EQ(s.strokeUndoCount, 0) << tool;
+        EXPECT_TRUE(s.undoList.empty()) << tool;
+        EXPECT_TRUE(s.redoList.empty()) << tool;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) ASSERT_EQ(docPixel(x, y), gdi::WHITE) << tool << " at " << x << "," << y;
+    }
+    Harness h;
+    chooseTool(h, PENCIL);
+    press(h, 5, 5);
+    release(h, 5, 5);
+    h.post(h.canvasWindow(), UM_CANCEL);
+    h.pump();
+    EXPECT_EQ(h.state().undoList.count(), 1u) << "the finished click stays";
+}
+
 // The spray's timer goes with the canvas window, before the window kit
 // would go at exit.
 TEST(Spray, TheTimerGoesWithTheCanvas) {

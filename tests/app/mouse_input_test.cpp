@@ -103,6 +103,19 @@ TEST(ResizeDrag, SnapsToThePictogramGrid) {
     EXPECT_EQ(s.previousTool, ToolPencil);
     EXPECT_EQ(s.dragHandle, 6);
     EXPECT_EQ(s.dragRect, (gdi::Rect{6, 6, 390, 390}));
+    // The outline's dots invert every other pixel of its edges.
+    const kit::Hwnd c = h.canvasWindow();
+    const gdi::Point dots[] = {{262, 104}, {100, 246}}, gaps[] = {{262, 105}, {101, 246}};
+    gdi::ColorRef was[2][2];
+    for (int i = 0; i < 2; ++i) {
+        was[i][0] = kit::shownPixel(c, dots[i]);
+        was[i][1] = kit::shownPixel(c, gaps[i]);
+    }
+    mouseAt(h, kit::WM_MOUSEMOVE, kit::MK_LBUTTON, 300, 300);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(kit::shownPixel(c, dots[i]), was[i][0]) << "dot " << i;
+        EXPECT_EQ(kit::shownPixel(c, gaps[i]), was[i][1]) << "gap " << i;
+    }
     struct Case { int x, y; gdi::Rect rect; };
     const Case cases[] = {
         {300, 300, {6, 6, 262, 246}},
@@ -113,6 +126,7 @@ TEST(ResizeDrag, SnapsToThePictogramGrid) {
         mouseAt(h, kit::WM_MOUSEMOVE, kit::MK_LBUTTON, c.x, c.y);
         EXPECT_EQ(s.dragRect, c.rect) << c.x << "," << c.y;
     }
+    EXPECT_EQ(kit::shownPixel(c, dots[0]), was[0][0]) << "the outline moved on";
     mouseAt(h, kit::WM_LBUTTONUP, 0, 140, 130);
     EXPECT_EQ(s.currentTool, ToolPencil);
     EXPECT_EQ(s.dragHandle, 0);
