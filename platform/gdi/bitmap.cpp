@@ -30,9 +30,11 @@ bool supportedDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
+constexpr std::array<std::uint32_t, 3> DEFAULT_MASKS_32{0xFF0000, 0x00FF00, 0x0000FF};
+
 std::array<std::uint32_t, 3> defaultMasks(int bits) {
     if (bits == 16) return {0x7C00, 0x03E0, 0x001F};
-    if (bits == 32) return {0xFF0000, 0x00FF00, 0x0000FF};
+    if (bits == 32) return DEFAULT_MASKS_32;
     return {0, 0, 0};
 }
 
@@ -178,11 +180,17 @@ void Bitmap::setValue(int x, int y, std::uint32_t v) {
     }
 }
 
+// 24 bits and 32 bits with the default masks store the bytes B, G, R: the
+// common case skips the mask arithmetic.
 std::uint32_t Bitmap::encode(ColorRef c) const {
+    const std::uint32_t bgr = std::uint32_t(blueOf(c)) | std::uint32_t(greenOf(c)) << 8 |
+                              std::uint32_t(redOf(c)) << 16;
     switch (bits_) {
     case 1: case 4: case 8: return std::uint32_t(nearestIndex(table_, c));
-    case 24: return std::uint32_t(blueOf(c)) | std::uint32_t(greenOf(c)) << 8 |
-                    std::uint32_t(redOf(c)) << 16;
+    case 24: return bgr;
+    case 32:
+        if (masks_ == DEFAULT_MASKS_32) return bgr | padBits_;
+        [[fallthrough]];
     default:
         return place(redOf(c), masks_[0]) | place(greenOf(c), masks_[1]) |
                place(blueOf(c), masks_[2]) | padBits_;
@@ -193,6 +201,9 @@ ColorRef Bitmap::decode(std::uint32_t v) const {
     switch (bits_) {
     case 1: case 4: case 8: return v < table_.size() ? toColorRef(table_[v]) : BLACK;
     case 24: return rgb(int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF));
+    case 32:
+        if (masks_ == DEFAULT_MASKS_32) return rgb(int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF));
+        [[fallthrough]];
     default:
         return rgb(channel(v, masks_[0]), channel(v, masks_[1]), channel(v, masks_[2]));
     }

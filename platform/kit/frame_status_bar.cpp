@@ -1,7 +1,8 @@
 #include "platform/kit/frame_status_bar.h"
 
 #include <QFontMetrics>
-#include <QLabel>
+#include <QFrame>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -22,13 +23,43 @@ int fixedPaneWidth(const QStatusBar* bar, int pane) {
 
 }  // namespace
 
+// One pane: its text drawn in the bar's font, left-aligned and centred
+// vertically inside an optional sunken frame.
+class FrameStatusBar::PaneWidget : public QFrame {
+public:
+    explicit PaneWidget(QWidget* parent) : QFrame(parent) {}
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text) {
+        if (text == text_) return;
+        text_ = text;
+        update(contentsRect());
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(text_) + m.left() + m.right() + 2 * frameWidth() + 4,
+                fontMetrics().height() + m.top() + m.bottom() + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter p(this);
+        p.drawText(contentsRect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    }
+
+private:
+    QString text_;
+};
+
 FrameStatusBar::FrameStatusBar(QWidget* parent, std::span<const int> panes)
-    : bar_(new QStatusBar(parent)), simpleLabel_(new QLabel(bar_)) {
+    : bar_(new QStatusBar(parent)), simpleLabel_(new PaneWidget(bar_)) {
     bar_->setSizeGripEnabled(true);
     bar_->addWidget(simpleLabel_, 1);
     simpleLabel_->hide();
     for (int id : panes) {
-        auto* label = new QLabel(bar_);
+        auto* label = new PaneWidget(bar_);
         if (id == DEFAULT_PANE) {
             bar_->addWidget(label, 1);
         } else {
@@ -41,31 +72,31 @@ FrameStatusBar::FrameStatusBar(QWidget* parent, std::span<const int> panes)
     }
 }
 
-QLabel* FrameStatusBar::find(int pane) const {
+FrameStatusBar::PaneWidget* FrameStatusBar::find(int pane) const {
     for (const Pane& p : panes_) {
-        if (p.id == pane) return p.label;
+        if (p.id == pane) return p.widget;
     }
     return nullptr;
 }
 
 void FrameStatusBar::setPaneText(int pane, const std::string& text) {
-    if (QLabel* label = find(pane)) label->setText(QString::fromStdString(text));
+    if (PaneWidget* label = find(pane)) label->setText(QString::fromStdString(text));
 }
 
 std::string FrameStatusBar::paneText(int pane) const {
-    QLabel* label = find(pane);
+    PaneWidget* label = find(pane);
     return label ? label->text().toStdString() : std::string();
 }
 
 int FrameStatusBar::paneWidth(int pane) const {
-    QLabel* label = find(pane);
+    PaneWidget* label = find(pane);
     if (!label) return 0;
     return pane == DEFAULT_PANE ? label->width() : label->minimumWidth();
 }
 
 void FrameStatusBar::setSimple(bool on) {
     simple_ = on;
-    for (const Pane& p : panes_) p.label->setVisible(!on);
+    for (const Pane& p : panes_) p.widget->setVisible(!on);
     simpleLabel_->setVisible(on);
 }
 

@@ -3,13 +3,14 @@
 // fixed panes, each named by the string that holds its widest text and as
 // wide as that text in the bar's font plus the bar's border plus 6 pixels.
 // In single-text mode (while a menu item is highlighted) one text covers the
-// whole bar; leaving it brings the panes back as they were.
+// whole bar; leaving it brings the panes back as they were. A pane repaints
+// only when its text changes and never asks the bar for a new layout, so
+// the pointer's position costs one small repaint a move.
 
 #include <span>
 #include <string>
 #include <vector>
 
-class QLabel;
 class QWidget;
 
 #include <QPointer>
@@ -43,14 +44,15 @@ public:
     std::string simpleText() const;
 
 private:
+    class PaneWidget;
     struct Pane {
         int id;
-        QLabel* label;
+        PaneWidget* widget;
     };
-    QLabel* find(int pane) const;
+    PaneWidget* find(int pane) const;
 
     QPointer<QStatusBar> bar_;
-    QLabel* simpleLabel_;
+    PaneWidget* simpleLabel_;
     std::vector<Pane> panes_;
     bool simple_ = false;
 };
