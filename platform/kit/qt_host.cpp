@@ -42,7 +42,8 @@ void QtHost::windowCreated(Hwnd hwnd) {
 }
 
 // Qt widgets that others placed in the window stay theirs: they are hidden
-// and let go of, never deleted here. The kit's children are gone already;
+// and let go of, never deleted here; a control's own widget goes with the
+// window. The kit's children are gone already;
 // windows it owns (dialogs) live on, so Qt must not delete them with it.
 void QtHost::windowDestroyed(Hwnd hwnd) {
     FrameWidget* f = frame(hwnd);
@@ -55,7 +56,7 @@ void QtHost::windowDestroyed(Hwnd hwnd) {
     }
     for (QObject* child : f->client()->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (w && !dynamic_cast<FrameWidget*>(w)) {
+        if (w && w != f->control() && !dynamic_cast<FrameWidget*>(w)) {
             w->hide();
             w->setParent(nullptr);
         }

@@ -49,6 +49,8 @@ class FrameWidget : public QWidget {
 public:
     FrameWidget(Hwnd hwnd, QWidget* parent);
     ClientWidget* client() const { return client_; }
+    // The widget that shows a control's state; null for other windows.
+    QWidget* control() const { return control_; }
     // Takes geometry, visibility, title, icon and scroll bars from the kit.
     void sync();
 

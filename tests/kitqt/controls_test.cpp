@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -132,6 +133,17 @@ TEST_F(ControlsTest, ADialogOutlivingItsOwnerKeepsItsWidget) {
     settleQt();
     ASSERT_NE(widgetOf<QPlainTextEdit>(d.item(1003)), nullptr);
     EXPECT_EQ(widgetOf<QPlainTextEdit>(d.item(1003))->toPlainText(), QString::fromUtf8("ещё здесь"));
+}
+
+TEST_F(ControlsTest, ADestroyedControlTakesItsOwnWidgetAlong) {
+    Control push;
+    push.create(ControlKind::PushButton, panel.hwnd(), 21, "OK", {5, 5, 90, 28});
+    settleQt();
+    const QPointer<QPushButton> button = widgetOf<QPushButton>(push.hwnd());
+    ASSERT_NE(button, nullptr);
+    push.destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(button, nullptr);  // not let go of as a widget someone else placed there
 }
 
 TEST(QtFontDescriptions, AChosenFontComesBackTheSizeItWasChosenAt) {
