@@ -20,6 +20,7 @@
 #include "image/bmp_rle.h"
 #include "image/edit_image.h"
 #include "image/large_buffer.h"
+#include "image/row_padding.h"
 
 namespace {
 
@@ -251,6 +252,7 @@ BitmapPtr readPlainPixels(const BmpContext& c) {
     adviseHugePages(bmp->bits(), bmp->imageBytes());
     if (!c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) return nullptr;
     if (c.topDown) flipRows(*bmp);
+    clearRowPadding(*bmp);  // whatever the writing program left there
     return bmp;
 }
 

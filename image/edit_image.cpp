@@ -36,8 +36,8 @@ gdi::BitmapPtr stretched(gdi::Bitmap& old, int width, int height) {
     return out;
 }
 
-// A new image filled with the table's colour nearest to white (padding
-// included, so nothing unset ever reaches a file).
+// A new image filled with the table's colour nearest to white, its row
+// padding zero, so nothing unset ever reaches a file.
 gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi::RgbQuad> table) {
     gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
     if (!fresh) return nullptr;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "image/row_padding.h"
+
 namespace {
 
 using gdi::Bitmap;
@@ -160,9 +162,10 @@ void fillPixels(Bitmap& bmp, std::uint32_t v) {
         std::uint8_t byte = 0;
         for (int k = 0; k < 8 / bits; ++k) byte = std::uint8_t(byte << bits | (v & ((1u << bits) - 1)));
         std::memset(bmp.bits(), byte, bmp.imageBytes());
-        return;
+    } else {
+        for (int x = 0; x < bmp.width(); ++x) bmp.setValue(x, 0, v);
+        for (int y = 1; y < bmp.height(); ++y)
+            std::memcpy(bmp.row(y), bmp.row(0), std::size_t(bmp.rowBytes()));
     }
-    for (int x = 0; x < bmp.width(); ++x) bmp.setValue(x, 0, v);
-    for (int y = 1; y < bmp.height(); ++y)
-        std::memcpy(bmp.row(y), bmp.row(0), std::size_t(bmp.rowBytes()));
+    clearRowPadding(bmp);
 }

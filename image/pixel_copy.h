@@ -15,5 +15,5 @@ void copyPixels(const gdi::Bitmap& src, int sx, int sy, gdi::Bitmap& dst, int dx
 // up to 8). Values are kept as they are when depth, table and masks agree.
 void convertPixels(const gdi::Bitmap& src, gdi::Bitmap& dst);
 
-// Sets every pixel of bmp to the stored value v.
+// Sets every pixel of bmp to the stored value v, the row padding to zero.
 void fillPixels(gdi::Bitmap& bmp, std::uint32_t v);

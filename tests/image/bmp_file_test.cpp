@@ -8,11 +8,10 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "image/bmp_file.h"
+#include "image/row_padding.h"
 #include "tests/image/image_fixtures.h"
 #include "tests/image/tiny_mount.h"
 
@@ -32,10 +31,7 @@ void put16(Bytes& b, std::size_t at, std::uint32_t v) {
     b[at + 1] = std::uint8_t(v >> 8);
 }
 
-Bytes fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+using fixtures::fileBytes;
 
 TEST(BmpWriter, LayoutOfEachDepth) {
     struct Case { int w, h, bits; std::uint32_t info, fileSize; };
@@ -126,6 +122,35 @@ TEST(BmpFile, TopDownFileIsReadInOrderAndWrittenBottomUp) {
         ASSERT_TRUE(back);
         EXPECT_TRUE(fixtures::samePixels(*bmp, *back));
         EXPECT_EQ(encodeBmp(*back), bottomUp);
+    }
+}
+
+// Every padding bit of every row set, as some programs leave them.
+Bytes withPaddingJunk(Bytes f, int width, int bits, int height) {
+    const std::size_t rowBytes = std::size_t(gdi::rowBytesFor(width, bits));
+    const int used = width * bits;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = &f[le32(f, 10) + std::size_t(y) * rowBytes];
+        if (used % 8) row[used / 8] |= std::uint8_t(0xFF >> (used % 8));
+        for (std::size_t i = std::size_t(used + 7) / 8; i < rowBytes; ++i) row[i] = 0xA5;
+    }
+    return f;
+}
+
+TEST(BmpReader, PaddingLeftSetInAFileIsReadAndWrittenAsZero) {
+    for (int bits : {1, 4, 8, 16, 24}) {
+        for (bool fromTop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << bits << (fromTop ? " top-down" : " bottom-up"));
+            const gdi::BitmapPtr bmp = fixtures::randomBitmap(5, 3, bits, 11);
+            const Bytes clean = encodeBmp(*bmp);
+            Bytes file = withPaddingJunk(clean, 5, bits, 3);
+            if (fromTop) file = topDown(file, bmp->rowBytes(), 3);
+            ASSERT_NE(file, clean);
+            const gdi::BitmapPtr back = decodeBmp(file);
+            ASSERT_TRUE(back);
+            EXPECT_TRUE(rowPaddingClear(*back));
+            EXPECT_EQ(encodeBmp(*back), clean);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "image/bmp_file.h"
 #include "image/edit_image.h"
 #include "image/pixel_copy.h"
+#include "image/row_padding.h"
 #include "tests/image/image_fixtures.h"
 
 namespace {
@@ -116,6 +117,30 @@ TEST(EditImage, StretchRepeatsWhenEnlargingAndKeepsDarkWhenShrinking) {
     EXPECT_TRUE(allValues(*img.bitmap(), {2, 0, 4, 2}, 1));
     ASSERT_TRUE(img.recreate(1, 1, 1, true, true));
     EXPECT_EQ(img.bitmap()->getValue(0, 0), 0u);
+}
+
+// Padding is zero whether the pixels are kept, stretched or new, so that
+// the same picture always saves as the same bytes.
+TEST(EditImage, RecreateLeavesRowPaddingZero) {
+    fixtures::ScratchDir dir;
+    struct Case { int w, h, depth; bool keep, stretch; };
+    for (const Case c : {Case{9, 3, 1, false, false}, {5, 3, 4, false, false}, {3, 3, 8, false, false},
+                         {13, 2, 1, true, false}, {7, 4, 4, true, true}, {6, 2, 8, true, false},
+                         {3, 2, 16, true, false}, {3, 2, 24, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << "x" << c.depth << (c.keep ? " keep" : "")
+                                        << (c.stretch ? " stretch" : ""));
+        EditImage img;
+        ASSERT_TRUE(img.recreate(11, 5, 8, false, false));
+        ASSERT_TRUE(img.recreate(c.w, c.h, c.depth, c.keep, c.stretch));
+        const gdi::Bitmap& made = *img.bitmap();
+        EXPECT_TRUE(rowPaddingClear(made));
+
+        gdi::BitmapPtr drawn = gdi::Bitmap::create(c.w, c.h, c.depth, made.colorTable());
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) drawn->setValue(x, y, made.getValue(x, y));
+        ASSERT_TRUE(img.saveToFile(dir.file("made.bmp")));
+        EXPECT_EQ(fixtures::fileBytes(dir.file("made.bmp")), encodeBmp(*drawn));
+    }
 }
 
 TEST(EditImage, RecreateBeyondTheLimitFailsAndKeepsTheImage) {

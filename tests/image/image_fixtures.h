@@ -5,16 +5,24 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "image/row_padding.h"
 #include "platform/gdi/bitmap.h"
 
 namespace fixtures {
 
 inline std::string suiteFile(const std::string& name) {
     return std::string(RALMINA_SHARED_DIR) + "/bmpsuite/" + name;
+}
+
+inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 // A fresh folder under the system's temporary folder, removed at the end.
@@ -75,7 +83,7 @@ inline std::uint64_t tableDigest(const std::vector<gdi::RgbQuad>& table, std::si
     return h;
 }
 
-// A bitmap of seeded random bytes (padding included) and a seeded table.
+// A bitmap of seeded random pixels with zero row padding and a seeded table.
 inline gdi::BitmapPtr randomBitmap(int w, int h, int bits, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<gdi::RgbQuad> table;
@@ -84,6 +92,7 @@ inline gdi::BitmapPtr randomBitmap(int w, int h, int bits, unsigned seed) {
             table.push_back({std::uint8_t(rng()), std::uint8_t(rng()), std::uint8_t(rng()), 0});
     gdi::BitmapPtr bmp = gdi::Bitmap::create(w, h, bits, table);
     for (std::size_t i = 0; i < bmp->imageBytes(); ++i) bmp->bits()[i] = std::uint8_t(rng());
+    clearRowPadding(*bmp);  // as in every image the program holds
     return bmp;
 }
 
