@@ -7,6 +7,7 @@
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "panels/library_panel.h"
 #include "platform/kit/host_widget.h"
 #include "resources/accelerators.h"
 #include "resources/commands.h"
@@ -115,7 +116,10 @@ void MainFrame::createBars() {
     statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
 }
 
-void MainFrame::createClient() { client_.create(hwnd(), kit::clientRect(hwnd())); }
+void MainFrame::createClient() {
+    client_.splitter().setLibraryPaneFactory(makeLibraryPanel);
+    client_.create(hwnd(), kit::clientRect(hwnd()));
+}
 
 // Rebar (menu bar row, tool bar row) at the top, status bar at the bottom,
 // the client pane in between. Below the minimum size (which the host keeps

@@ -107,7 +107,9 @@ void MainFrame::deselect() {
     redrawSplitter();
 }
 
+// A floating selection goes down in the layout it was made in.
 void MainFrame::toggleLibraryMode() {
+    putDownFloatingPixels();
     resetEditing();
     setLibraryMode(!libraryModeOn_);
 }

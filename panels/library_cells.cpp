@@ -1,0 +1,98 @@
+#include "panels/library_cells.h"
+
+#include <initializer_list>
+
+#include "image/edit_image.h"
+#include "image/editor_state.h"
+#include "image/pixel_copy.h"
+
+namespace library {
+namespace {
+
+int cellSize(Axis a) {
+    return a == Axis::Columns ? editorState.libraryCellWidth : editorState.libraryCellHeight;
+}
+
+int& imageLength(Axis a) {
+    return a == Axis::Columns ? editorState.imageWidth : editorState.imageHeight;
+}
+
+// The part from .. to (exclusive) of the image along the axis, across its
+// whole breadth.
+gdi::Rect band(Axis a, int from, int to) {
+    return a == Axis::Columns ? gdi::Rect{from, 0, to, editorState.imageHeight}
+                              : gdi::Rect{0, from, editorState.imageWidth, to};
+}
+
+// A band of the old image, from .. to along the axis, and where it starts
+// in the new one.
+struct BandMove {
+    int from, to, at;
+};
+
+// Replaces the image by a white one of newLength along the axis, in the old
+// one's format (depth, table, masks), holding the given bands of the old.
+bool rebuild(Axis a, int newLength, std::initializer_list<BandMove> moves) {
+    EditorState& s = editorState;
+    const gdi::Bitmap* old = editImage.bitmap();
+    if (!old) return false;
+    const int width = a == Axis::Columns ? newLength : s.imageWidth;
+    const int height = a == Axis::Rows ? newLength : s.imageHeight;
+    if (!imageSizeAllowed(width, height, old->bitsPerPixel())) return false;
+    gdi::BitmapPtr fresh = gdi::Bitmap::create(width, height, old->bitsPerPixel(), old->colorTable());
+    if (!fresh) return false;
+    fresh->setMasks(old->masks());
+    fillPixels(*fresh, fresh->encode(gdi::WHITE));
+    for (const BandMove& m : moves) {
+        if (m.to <= m.from) continue;
+        const gdi::Rect src = band(a, m.from, m.to);
+        const gdi::Point dst = a == Axis::Columns ? gdi::Point{m.at, 0} : gdi::Point{0, m.at};
+        copyPixels(*old, src.left, src.top, *fresh, dst.x, dst.y, src.width(), src.height());
+    }
+    editImage.replaceBitmap(std::move(fresh));
+    imageLength(a) = newLength;
+    s.modified = true;
+    return true;
+}
+
+}  // namespace
+
+int cellCount(Axis a) {
+    const int cell = cellSize(a);
+    return cell > 0 ? imageLength(a) / cell : 0;
+}
+
+bool insertCells(Axis a, int index) {
+    const int cell = cellSize(a), length = imageLength(a), at = index * cell;
+    if (cell <= 0 || index < 0 || at > length) return false;
+    return rebuild(a, length + cell, {{0, at, 0}, {at, length, at + cell}});
+}
+
+bool deleteCells(Axis a, int index) {
+    const int cell = cellSize(a), length = imageLength(a), at = index * cell;
+    if (cellCount(a) <= 1 || index < 0 || index >= cellCount(a)) return false;
+    return rebuild(a, length - cell, {{0, at, 0}, {at + cell, length, at}});
+}
+
+bool appendCells(Axis a) {
+    const int cell = cellSize(a), length = imageLength(a);
+    if (cell <= 0) return false;
+    return rebuild(a, (length / cell + 1) * cell, {{0, length, 0}});
+}
+
+bool dropCell(gdi::Point from, gdi::Point to, bool copy) {
+    EditorState& s = editorState;
+    const int cw = s.libraryCellWidth, ch = s.libraryCellHeight;
+    gdi::Bitmap* image = editImage.bitmap();
+    const gdi::BitmapPtr picture = editImage.copyRect(from.x * cw, from.y * ch, cw, ch);
+    if (!image || !picture || from == to) return false;
+    copyPixels(*picture, 0, 0, *image, to.x * cw, to.y * ch, cw, ch);
+    if (!copy) {
+        gdi::DC(image).fillRect({from.x * cw, from.y * ch, (from.x + 1) * cw, (from.y + 1) * ch},
+                                gdi::Brush::solid(gdi::WHITE));
+    }
+    s.modified = true;
+    return true;
+}
+
+}  // namespace library

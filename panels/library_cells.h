@@ -1,0 +1,33 @@
+#pragma once
+// Changes of the library image by whole pictogram cells: inserting,
+// deleting and appending columns and rows of cells, and moving or copying
+// one cell onto another. Each works on editImage, keeps EditorState's
+// imageWidth and imageHeight in step and sets modified. A change is made
+// whole or not at all: false leaves the image as it was (the new size
+// passes the image limit, or the memory cannot be had).
+//
+// Pixels keep their stored values and the image its colour table, so a
+// picture with its own colours survives any number of these changes.
+
+#include "platform/gdi/types.h"
+
+namespace library {
+
+enum class Axis { Columns, Rows };
+
+// Whole cells of libraryCellWidth by libraryCellHeight along the axis.
+int cellCount(Axis axis);
+
+// A white column (row) of cells at index; those from index on move one cell
+// further. Callers keep index within 0 .. cellCount.
+bool insertCells(Axis axis, int index);
+// Removes column (row) index; those after it move one cell back. False,
+// changing nothing, for the only column (row) or an index past the cells.
+bool deleteCells(Axis axis, int index);
+// Grows the image to the next whole cell, or by one cell when it is whole.
+bool appendCells(Axis axis);
+// Copies the pixels of cell `from` onto cell `to` (column, row); unless
+// copy, `from` then becomes white. Both must be cells of the image.
+bool dropCell(gdi::Point from, gdi::Point to, bool copy);
+
+}  // namespace library

@@ -1,0 +1,158 @@
+// The library grid's geometry, painting and marking.
+
+#include "panels/library_grid_view.h"
+
+#include "canvas/window_params.h"
+#include "image/edit_image.h"
+#include "image/editor_state.h"
+#include "resources/commands.h"
+
+namespace {
+
+constexpr gdi::ColorRef FRAME_RED = 0x0000FF;
+
+// The outline of box, one pixel wide, in the pen's colour.
+void drawFrame(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef color) {
+    dc.pen = {gdi::PenStyle::Solid, 1, color};
+    dc.brush = gdi::Brush::hollow();
+    dc.rectangle(box);
+}
+
+gdi::Rect grown(const gdi::Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+}  // namespace
+
+LibraryGridView::LibraryGridView() {
+    onMessage(kit::WM_PAINT, &LibraryGridView::onPaint);
+    onMessage(kit::WM_SIZE, &LibraryGridView::onSize);
+    onMessage(kit::WM_LBUTTONDOWN, &LibraryGridView::onLButtonDown);
+    onMessage(kit::WM_MOUSEMOVE, &LibraryGridView::onMouseMove);
+    onMessage(kit::WM_LBUTTONUP, &LibraryGridView::onLButtonUp);
+    onMessage(kit::WM_LBUTTONDBLCLK, &LibraryGridView::onLButtonDblClk);
+    onMessage(kit::WM_RBUTTONDOWN, &LibraryGridView::onRButtonDown);
+    onMessage(kit::WM_CAPTURECHANGED, &LibraryGridView::onCaptureChanged);
+    onMessage(kit::WM_DESTROY, &LibraryGridView::onDestroy);
+    onCommand(res::CMD_INSERT_COLUMN, [this](kit::WParam, kit::LParam, bool&) {
+        insertCells(library::Axis::Columns);
+        return kit::LResult(0);
+    });
+    onCommand(res::CMD_INSERT_ROW, [this](kit::WParam, kit::LParam, bool&) {
+        insertCells(library::Axis::Rows);
+        return kit::LResult(0);
+    });
+    onCommand(res::CMD_DELETE_COLUMN, [this](kit::WParam, kit::LParam, bool&) {
+        deleteCells(library::Axis::Columns);
+        return kit::LResult(0);
+    });
+    onCommand(res::CMD_DELETE_ROW, [this](kit::WParam, kit::LParam, bool&) {
+        deleteCells(library::Axis::Rows);
+        return kit::LResult(0);
+    });
+}
+
+LibraryGridView::~LibraryGridView() { destroy(); }
+
+kit::Hwnd LibraryGridView::create(kit::Hwnd parent, const kit::Rect& rect) {
+    kit::CreateParams p = childWindowParams(
+        parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
+        "LibraryGridView", kit::COLOR_WINDOW);
+    p.cursor = kit::IDC_ARROW;
+    return ScrollView::create(p);
+}
+
+bool LibraryGridView::setGeometry(int marginX, int marginY, int cellWidth, int cellHeight) {
+    marginX_ = marginX;
+    marginY_ = marginY;
+    cellWidth_ = cellWidth;
+    cellHeight_ = cellHeight;
+    selected_ = {0, 0};
+    recomputeGeometry();
+    return true;
+}
+
+void LibraryGridView::recomputeGeometry() {
+    const EditorState& s = editorState;
+    if (cellWidth_ <= 0 || cellHeight_ <= 0 || s.imageWidth % cellWidth_ != 0) return;
+    const gdi::Point content{pitchX() * (s.imageWidth / cellWidth_) + marginX_,
+                             pitchY() * (s.imageHeight / cellHeight_) + marginY_};
+    if (content.x == 0 || content.y == 0) return;
+    content_ = content;
+    setScrollSize(content.x + 1, content.y + 1, true);
+}
+
+kit::LResult LibraryGridView::onSize(kit::WParam, kit::LParam, bool& handled) {
+    if (cellWidth_ != 0 && cellHeight_ != 0) recomputeGeometry();
+    handled = false;
+    return 0;
+}
+
+gdi::Rect LibraryGridView::cellPlace(gdi::Point cell) const {
+    const int left = cell.x * pitchX() + marginX_ - scrollX;
+    const int top = cell.y * pitchY() + marginY_ - scrollY;
+    return {left, top, left + cellWidth_, top + cellHeight_};
+}
+
+// ---- Painting -----------------------------------------------------------------
+
+kit::LResult LibraryGridView::onPaint(kit::WParam, kit::LParam, bool&) {
+    kit::PaintContext pc = kit::beginPaint(hwnd());
+    pc.dc.fillRect(pc.updateRect, gdi::Brush::solid(gdi::WHITE));
+    if (cellWidth_ > 0 && cellHeight_ > 0 && editImage.bitmap()) {
+        paintCells(pc.dc, pc.updateRect);
+        paintSelectionFrame(pc.dc);
+        if (drag_.active) paintDraggedPicture(pc.dc);
+        paintOutline(pc.dc);
+    }
+    kit::endPaint(pc);
+    return 0;
+}
+
+// Each cell the update rectangle touches gets its pictogram; cells past the
+// image keep the white.
+void LibraryGridView::paintCells(gdi::DC& dc, const gdi::Rect& update) const {
+    const gdi::Bitmap& image = *editImage.bitmap();
+    const int firstColumn = (update.left + scrollX) / pitchX();
+    const int firstRow = (update.top + scrollY) / pitchY();
+    const int lastColumn = (update.right - 1 + scrollX) / pitchX();
+    const int lastRow = (update.bottom - 1 + scrollY) / pitchY();
+    for (int r = firstRow; r <= lastRow && r * cellHeight_ < image.height(); ++r) {
+        for (int c = firstColumn; c <= lastColumn && c * cellWidth_ < image.width(); ++c) {
+            const gdi::Rect place = cellPlace({c, r});
+            dc.bitBlt(place.left, place.top, cellWidth_, cellHeight_, editImage.imageDC, c * cellWidth_,
+                      r * cellHeight_);
+        }
+    }
+}
+
+// Two red rings in the gap round the marked cell.
+void LibraryGridView::paintSelectionFrame(gdi::DC& dc) const {
+    if (selected_.x < 0 || selected_.y < 0) return;
+    const gdi::Rect cell = cellPlace(selected_);
+    drawFrame(dc, grown(cell, 1), FRAME_RED);
+    drawFrame(dc, grown(cell, 2), FRAME_RED);
+}
+
+void LibraryGridView::paintDraggedPicture(gdi::DC& dc) const {
+    if (drag_.mode == DRAG_MOVE) dc.fillRect(cellPlace(drag_.source), gdi::Brush::solid(gdi::WHITE));
+    dc.bitBlt(drag_.position.x, drag_.position.y, cellWidth_, cellHeight_, editImage.imageDC,
+              drag_.source.x * cellWidth_, drag_.source.y * cellHeight_);
+}
+
+void LibraryGridView::paintOutline(gdi::DC& dc) const {
+    const int columns = library::cellCount(library::Axis::Columns);
+    const int rows = library::cellCount(library::Axis::Rows);
+    const gdi::Rect box{0, 0, pitchX() * columns + marginX_ + 1, pitchY() * rows + marginY_ + 1};
+    drawFrame(dc, box.offset(-scrollX, -scrollY), gdi::BLACK);
+}
+
+// ---- Marking ------------------------------------------------------------------
+
+void LibraryGridView::invalidateFrame(gdi::Point cell) {
+    if (cell.x >= 0 && cell.y >= 0) kit::invalidateRect(hwnd(), grown(cellPlace(cell), 2), true);
+}
+
+void LibraryGridView::selectCellAt(gdi::Point window) {
+    invalidateFrame(selected_);
+    selected_ = {(window.x + scrollX - marginX_ / 2) / pitchX(), (window.y + scrollY - marginY_ / 2) / pitchY()};
+    invalidateFrame(selected_);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The library layout's left pane: the open pictogram at actual size in a
+// small preview with the add-row and add-column buttons beside it, and the
+// grid of all pictograms below.
+//
+//   (4, 4) preview, the cell's size plus its 1-pixel edge
+//   buttons of 20 by 20 right of it, 10 and 32 pixels past its right edge,
+//   centred on it
+//   the grid from 6 pixels below the preview to the panel's bottom
+
+#include <memory>
+
+#include "panels/library_grid_view.h"
+#include "panels/library_pane.h"
+#include "panels/preview_view.h"
+#include "platform/kit/core/picture_button.h"
+
+class LibraryPanel : public LibraryPane {
+public:
+    LibraryPanel(int cellWidth, int cellHeight);
+    ~LibraryPanel() override;
+
+    // A visible child with a 2-pixel sunken edge and the button face.
+    kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect) override;
+    kit::Hwnd previewWindow() const override { return preview_.hwnd(); }
+    kit::Hwnd gridWindow() const override { return grid_.hwnd(); }
+    void setCell(int column, int row, int cellWidth, int cellHeight) override;
+    Extent cellSize() const override { return cell_; }
+
+    // The pictogram last opened (column, row).
+    gdi::Point currentCell() const { return current_; }
+    LibraryGridView& grid() { return grid_; }
+    kit::Hwnd addRowButton() const { return addRow_.hwnd(); }
+    kit::Hwnd addColumnButton() const { return addColumn_.hwnd(); }
+
+private:
+    kit::LResult onCreate(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onSize(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onSelectCell(kit::WParam, kit::LParam, bool& handled);
+    void createButton(kit::PictureButton& button, int command, int bitmapId, int toolTipId);
+    void layout(int width, int height);
+    void resetPreviewScroll();
+
+    Extent cell_;
+    gdi::Point current_;
+    PreviewView preview_;
+    LibraryGridView grid_;
+    kit::PictureButton addRow_, addColumn_;
+};
+
+// The splitter's factory of library panes (setLibraryPaneFactory).
+std::unique_ptr<LibraryPane> makeLibraryPanel(int cellWidth, int cellHeight);
