@@ -2,14 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <vector>
 
 namespace {
 
@@ -32,22 +29,30 @@ int createTemporary(const std::string& path, std::string& name) {
     return -1;
 }
 
-// writev until every byte is out, resuming after short writes.
+// Bytes written between requests to start writing them back: the disk then
+// works while the rest is copied, and the final flush has little left to wait
+// for.
+constexpr std::size_t WRITEBACK_STEP = std::size_t(2) << 20;
+
+// Writes every byte of the pieces in steps of WRITEBACK_STEP, resuming after
+// short writes, asking for each finished step to go to the disk at once.
 bool writeAll(int fd, std::span<const std::span<const std::uint8_t>> pieces) {
-    std::vector<iovec> iov;
-    for (const auto& p : pieces)
-        if (!p.empty()) iov.push_back({const_cast<std::uint8_t*>(p.data()), p.size()});
-    std::size_t first = 0;
-    while (first < iov.size()) {
-        const int count = int(std::min<std::size_t>(iov.size() - first, IOV_MAX));
-        ssize_t n = ::writev(fd, iov.data() + first, count);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        for (; first < iov.size() && std::size_t(n) >= iov[first].iov_len; ++first)
-            n -= ssize_t(iov[first].iov_len);
-        if (first < iov.size()) {
-            iov[first].iov_base = static_cast<std::uint8_t*>(iov[first].iov_base) + n;
-            iov[first].iov_len -= std::size_t(n);
+    off_t written = 0, queued = 0;
+    for (const auto& piece : pieces) {
+        const std::uint8_t* p = piece.data();
+        std::size_t left = piece.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, std::min(left, WRITEBACK_STEP));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            p += n;
+            left -= std::size_t(n);
+            written += n;
+            if (std::size_t(written - queued) >= WRITEBACK_STEP) {
+                // Only a hint: the flush before the rename is what makes the data safe.
+                (void)::sync_file_range(fd, queued, written - queued, SYNC_FILE_RANGE_WRITE);
+                queued = written;
+            }
         }
     }
     return true;

@@ -283,6 +283,15 @@ TEST(BmpFile, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     EXPECT_EQ(dir.entries(), 1u);
 }
 
+TEST(BmpFile, SaveLargerThanSeveralWriteStepsIsWrittenWhole) {
+    // About 5.4 MB, written in steps of 2 MiB that the headers put off the rows.
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("large.bmp");
+    const gdi::BitmapPtr bmp = fixtures::randomBitmap(1501, 1201, 24, 9);
+    ASSERT_TRUE(writeBmp(path, *bmp));
+    EXPECT_EQ(fileBytes(path), encodeBmp(*bmp));
+}
+
 TEST(BmpFile, FailedSaveLeavesTheOldFileByteIdentical) {
     for (const char* place : {"full", "read-only"}) {
         SCOPED_TRACE(place);
