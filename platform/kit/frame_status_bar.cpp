@@ -1,8 +1,12 @@
 #include "platform/kit/frame_status_bar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -25,6 +29,12 @@ int fixedPaneWidth(const QStatusBar* bar, int pane) {
 
 // One pane: its text drawn in the bar's font, left-aligned and centred
 // vertically inside an optional sunken frame.
+//
+// The position pane changes at every move of the pointer, and laying a text
+// out (itemising, shaping) costs more than the rest of the move together. A
+// status text is a short run of plain characters, so the pane looks its
+// glyphs up once per text and draws them by their advances; a text the font
+// has no glyph for somewhere goes through the full layout instead.
 class FrameStatusBar::PaneWidget : public QFrame {
 public:
     explicit PaneWidget(QWidget* parent) : QFrame(parent) {}
@@ -33,6 +43,7 @@ public:
     void setText(const QString& text) {
         if (text == text_) return;
         text_ = text;
+        layOutGlyphs();
         update(contentsRect());
     }
     QSize sizeHint() const override {
@@ -43,14 +54,50 @@ public:
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
+    // A repaint of the text alone leaves the frame as it is on the screen.
     void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event);
+        const QRect inside = contentsRect();
+        if (!inside.contains(event->rect())) QFrame::paintEvent(event);
         QPainter p(this);
-        p.drawText(contentsRect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+        const QRect box = inside.adjusted(2, 0, -2, 0);
+        if (glyphs_.glyphIndexes().isEmpty()) {
+            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+            return;
+        }
+        p.setClipRect(box, Qt::IntersectClip);
+        const QFontMetrics m = fontMetrics();
+        p.drawGlyphRun(QPointF(box.left(), box.top() + (box.height() - m.height()) / 2 + m.ascent()), glyphs_);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) {
+            font_ = QRawFont::fromFont(font());
+            layOutGlyphs();
+        }
+        QFrame::changeEvent(event);
     }
 
 private:
+    // Empty glyphs_ when the text needs the full layout (or is empty).
+    void layOutGlyphs() {
+        glyphs_ = QGlyphRun();
+        if (!font_.isValid()) font_ = QRawFont::fromFont(font());
+        const QList<quint32> indexes = font_.glyphIndexesForString(text_);
+        if (indexes.isEmpty() || indexes.size() != text_.size() || indexes.contains(0)) return;
+        const QList<QPointF> advances = font_.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+        QList<QPointF> positions(indexes.size());
+        QPointF at;
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            positions[i] = at;
+            at += advances[i];
+        }
+        glyphs_.setRawFont(font_);
+        glyphs_.setGlyphIndexes(indexes);
+        glyphs_.setPositions(positions);
+    }
+
     QString text_;
+    QRawFont font_;
+    QGlyphRun glyphs_;
 };
 
 FrameStatusBar::FrameStatusBar(QWidget* parent, std::span<const int> panes)
