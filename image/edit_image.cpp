@@ -41,7 +41,7 @@ gdi::BitmapPtr stretched(gdi::Bitmap& old, int width, int height) {
 gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi::RgbQuad> table) {
     gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
     if (!fresh) return nullptr;
-    adviseHugePages(fresh->bits(), fresh->imageBytes());
+    prefaultLargeBuffer(fresh->bits(), fresh->imageBytes());
     fillPixels(*fresh, fresh->encode(gdi::WHITE));
     return fresh;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Large pixel buffers fault in far faster on huge pages: this asks the
-// kernel for them over the 2 MiB-aligned part of a buffer. Small buffers,
-// and systems that decline, are left as they are.
+// Large pixel buffers that are about to be written whole: fresh memory
+// faulted in page by page as it is first written costs several times what
+// asking the kernel once costs, and huge pages fault in far faster still.
+// Small buffers, and systems that decline, are left as they are.
 
 #include <cstddef>
 #include <cstdint>
 
-void adviseHugePages(std::uint8_t* buffer, std::size_t bytes);
+// Asks for huge pages over the 2 MiB-aligned part of the buffer and has all
+// its whole pages mapped in with one request. The contents do not change.
+void prefaultLargeBuffer(std::uint8_t* buffer, std::size_t bytes);
