@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "platform/kit/window_widgets.h"
 #include "resources/strings.h"
 
 namespace kit {
@@ -25,6 +26,19 @@ int fixedPaneWidth(const QStatusBar* bar, int pane) {
     return text + border + PANE_EXTRA;
 }
 
+// What the kit window that holds the bar shows beneath a widget of it: the
+// bar itself paints no background.
+QColor shownBeneath(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (const auto* client = dynamic_cast<const qt::ClientWidget*>(p)) {
+            const QPoint at = w->mapTo(p, QPoint(0, 0));
+            const gdi::ColorRef c = shownPixel(client->hwnd(), {at.x(), at.y()});
+            return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c));
+        }
+    }
+    return w->palette().window().color();
+}
+
 }  // namespace
 
 // One pane: its text drawn in the bar's font, left-aligned and centred
@@ -34,10 +48,12 @@ int fixedPaneWidth(const QStatusBar* bar, int pane) {
 // out (itemising, shaping) costs more than the rest of the move together. A
 // status text is a short run of plain characters, so the pane looks its
 // glyphs up once per text and draws them by their advances; a text the font
-// has no glyph for somewhere goes through the full layout instead.
+// has no glyph for somewhere goes through the full layout instead. The pane
+// paints its own background, so that Qt repaints the pane alone and not the
+// bar and the window beneath it.
 class FrameStatusBar::PaneWidget : public QFrame {
 public:
-    explicit PaneWidget(QWidget* parent) : QFrame(parent) {}
+    explicit PaneWidget(QWidget* parent) : QFrame(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     const QString& text() const { return text_; }
     void setText(const QString& text) {
@@ -57,14 +73,16 @@ protected:
     // A repaint of the text alone leaves the frame as it is on the screen.
     void paintEvent(QPaintEvent* event) override {
         const QRect inside = contentsRect();
-        if (!inside.contains(event->rect())) QFrame::paintEvent(event);
         QPainter p(this);
+        p.fillRect(event->rect(), shownBeneath(this));
+        if (!inside.contains(event->rect())) drawFrame(&p);
         const QRect box = inside.adjusted(2, 0, -2, 0);
-        if (glyphs_.glyphIndexes().isEmpty()) {
+        // The layout clips a text wider than the box; a run that fits needs
+        // no clip, which would cost the glyph blits a span list each.
+        if (glyphs_.glyphIndexes().isEmpty() || runWidth_ > box.width()) {
             p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
             return;
         }
-        p.setClipRect(box, Qt::IntersectClip);
         const QFontMetrics m = fontMetrics();
         p.drawGlyphRun(QPointF(box.left(), box.top() + (box.height() - m.height()) / 2 + m.ascent()), glyphs_);
     }
@@ -90,6 +108,7 @@ private:
             positions[i] = at;
             at += advances[i];
         }
+        runWidth_ = at.x();
         glyphs_.setRawFont(font_);
         glyphs_.setGlyphIndexes(indexes);
         glyphs_.setPositions(positions);
@@ -98,6 +117,7 @@ private:
     QString text_;
     QRawFont font_;
     QGlyphRun glyphs_;
+    qreal runWidth_ = 0;
 };
 
 FrameStatusBar::FrameStatusBar(QWidget* parent, std::span<const int> panes)
