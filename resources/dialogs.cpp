@@ -66,7 +66,7 @@ constexpr DialogItem LIBRARY_PARAMETERS[] = {
 constexpr DialogTemplate DIALOGS[] = {
     {IDD_IMAGE_PARAMETERS, "Установки изображения", 186, 114, FONT, 8, DIALOG_NAVIGATION, IMAGE_PARAMETERS},
     {IDD_GRID, "Сетка", 168, 95, FONT, 8, DIALOG_NAVIGATION, GRID},
-    {IDD_TEXT_ENTRY, "Ввведите текст", 186, 95, FONT, 8, 0, TEXT_ENTRY},
+    {IDD_TEXT_ENTRY, "Введите текст", 186, 95, FONT, 8, 0, TEXT_ENTRY},
     {IDD_ABOUT, "О программе", 214, 79, FONT, 8, DIALOG_NAVIGATION, ABOUT},
     {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 122, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
 };

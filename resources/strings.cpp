@@ -39,6 +39,8 @@ constexpr Entry STRINGS[] = {
     {IDS_FILTER_ALL, "All"},
     {IDS_FILTER_BITMAP, "MS Windows Bitmap"},
     {IDS_REPLACE_FILE, "Файл %s уже существует.\nЗаменить его?"},
+    {IDS_PASTE_TOO_LARGE, "Изображение в буфере обмена слишком велико!"},
+    {IDS_PASTE_UNREADABLE, "Невозможно прочитать изображение в буфере обмена!"},
     {CMD_NEW, "Создать новый файл\nНовый"},
     {CMD_OPEN, "Открыть файл\nОткрыть"},
     {CMD_SAVE, "Записать файл\nЗаписать"},

@@ -30,6 +30,8 @@ enum StringId : int {
     IDS_FILTER_ALL = 6013,
     IDS_FILTER_BITMAP = 6014,
     IDS_REPLACE_FILE = 6015,    // %s: the file's name
+    IDS_PASTE_TOO_LARGE = 6016,
+    IDS_PASTE_UNREADABLE = 6017,
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

@@ -84,18 +84,25 @@ private:
 };
 
 // The picture in bytes of any format Qt reads (told by the content), null when
-// they are broken or over the cap. The size is read from the header first, so
-// an oversized picture is refused before it is decoded.
-QImage decodeCapped(const QByteArray& bytes) {
+// they are broken or over the cap (overCap then set). The size is read from
+// the header first, so an oversized picture is refused before it is decoded.
+QImage decodeCapped(const QByteArray& bytes, bool& overCap) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && !withinPictureCap(size.width(), size.height())) return {};
+    if (size.isValid() && !withinPictureCap(size.width(), size.height())) {
+        overCap = true;
+        return {};
+    }
     const AllocationLimit limit;
     QImage image;
-    if (!reader.read(&image) || !withinPictureCap(image.width(), image.height())) return {};
+    if (!reader.read(&image)) return {};
+    if (!withinPictureCap(image.width(), image.height())) {
+        overCap = true;
+        return {};
+    }
     return image;
 }
 
@@ -171,14 +178,19 @@ std::optional<std::vector<std::uint8_t>> QtClipboard::read(std::string_view mime
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-gdi::BitmapPtr QtClipboard::decodePicture() {
+gdi::BitmapPtr QtClipboard::decodePicture(bool& overCap) {
     const QMimeData* mime = offered();
     if (!mime) return nullptr;
-    if (const auto* own = dynamic_cast<const PictureMimeData*>(mime); own && own->picture())
+    if (const auto* own = dynamic_cast<const PictureMimeData*>(mime); own && own->picture()) {
+        overCap = !withinPictureCap(own->picture()->width(), own->picture()->height());
         return picture32(*own->picture());
+    }
     for (const QString& f : pictureFormats(*mime)) {
-        const QImage image = decodeCapped(fetch(*mime, f));
-        if (!image.isNull()) return toBitmap32(image);
+        const QImage image = decodeCapped(fetch(*mime, f), overCap);
+        if (!image.isNull()) {
+            overCap = false;
+            return toBitmap32(image);
+        }
     }
     return nullptr;
 }

@@ -45,7 +45,7 @@ protected:
     bool acquire(Hwnd owner) override;
     void put(ClipboardContents contents) override;
     std::optional<std::vector<std::uint8_t>> read(std::string_view mime) override;
-    gdi::BitmapPtr decodePicture() override;
+    gdi::BitmapPtr decodePicture(bool& overCap) override;
 
 private:
     QByteArray fetch(const QMimeData& mime, const QString& type);

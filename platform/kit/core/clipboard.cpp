@@ -34,7 +34,12 @@ std::optional<std::vector<std::uint8_t>> Clipboard::data(std::string_view mime) 
     return open_ ? read(mime) : std::nullopt;
 }
 
-gdi::BitmapPtr Clipboard::picture() { return open_ ? decodePicture() : nullptr; }
+gdi::BitmapPtr Clipboard::picture(bool* overCap) {
+    bool over = false;
+    gdi::BitmapPtr p = open_ ? decodePicture(over) : nullptr;
+    if (overCap) *overCap = over;
+    return p;
+}
 
 ClipboardSession::ClipboardSession(Hwnd owner)
     : clipboard_(clipboard()), opened_(clipboard_.open(owner)) {}
@@ -85,8 +90,10 @@ std::optional<std::vector<std::uint8_t>> InMemoryClipboard::read(std::string_vie
     return std::nullopt;
 }
 
-gdi::BitmapPtr InMemoryClipboard::decodePicture() {
-    return contents_.picture ? picture32(*contents_.picture) : nullptr;
+gdi::BitmapPtr InMemoryClipboard::decodePicture(bool& overCap) {
+    if (!contents_.picture) return nullptr;
+    overCap = !withinPictureCap(contents_.picture->width(), contents_.picture->height());
+    return picture32(*contents_.picture);
 }
 
 }  // namespace kit

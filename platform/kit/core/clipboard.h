@@ -66,8 +66,9 @@ public:
     // no bytes (as an owner that does not answer does).
     std::optional<std::vector<std::uint8_t>> data(std::string_view mime);
     // The picture offered, as 32 bits per pixel; null when there is none, it
-    // cannot be decoded or it is over the cap.
-    gdi::BitmapPtr picture();
+    // cannot be decoded or it is over the cap. overCap, when given, tells
+    // the last case from the others.
+    gdi::BitmapPtr picture(bool* overCap = nullptr);
 
     // These may be asked at any time. The MIME types offered, in the owner's
     // order.
@@ -81,7 +82,8 @@ protected:
     virtual bool acquire(Hwnd owner) = 0;
     virtual void put(ClipboardContents contents) = 0;
     virtual std::optional<std::vector<std::uint8_t>> read(std::string_view mime) = 0;
-    virtual gdi::BitmapPtr decodePicture() = 0;
+    // Sets overCap when the picture offered is refused for its size.
+    virtual gdi::BitmapPtr decodePicture(bool& overCap) = 0;
 
 private:
     bool open_ = false;
@@ -126,7 +128,7 @@ protected:
     bool acquire(Hwnd owner) override;
     void put(ClipboardContents contents) override { contents_ = std::move(contents); }
     std::optional<std::vector<std::uint8_t>> read(std::string_view mime) override;
-    gdi::BitmapPtr decodePicture() override;
+    gdi::BitmapPtr decodePicture(bool& overCap) override;
 
 private:
     const ClipboardFormat* find(std::string_view mime) const;
