@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "image/row_padding.h"
+#include "platform/gdi/convert.h"
 
 namespace {
 
 using gdi::Bitmap;
 
-bool sameFormat(const Bitmap& a, const Bitmap& b) {
+bool storedAlike(const Bitmap& a, const Bitmap& b) {
     return a.bitsPerPixel() == b.bitsPerPixel() && a.colorTable() == b.colorTable() &&
            (a.bitsPerPixel() <= 8 || a.masks() == b.masks());
 }
@@ -79,32 +80,11 @@ void packRow(const std::uint8_t* in, int bits, int w, std::uint8_t* row) {
     }
 }
 
-// The common depth change, 8 bits to 4, without the index buffer: a table
-// over pairs of source bytes gives each output byte with one lookup.
-using PairTable = std::vector<std::uint8_t>;
-
-PairTable pairTable(const std::array<std::uint8_t, 256>& lut) {
-    PairTable pairs(65536);
-    for (int second = 0; second < 256; ++second)
-        for (int first = 0; first < 256; ++first)
-            pairs[std::size_t(first | second << 8)] = std::uint8_t(lut[first] << 4 | lut[second]);
-    return pairs;
-}
-
-void convertRow8To4(const std::uint8_t* s, const std::array<std::uint8_t, 256>& lut,
-                    const PairTable& pairs, int w, std::uint8_t* d) {
-    int x = 0;
-    for (; x + 1 < w; x += 2)
-        d[x >> 1] = pairs[std::size_t(s[x]) | std::size_t(s[x + 1]) << 8];
-    if (x < w) d[x >> 1] = std::uint8_t((d[x >> 1] & 0x0F) | lut[s[x]] << 4);
-}
-
 void convertIndexed(const Bitmap& src, Bitmap& dst, int w, int h) {
     const auto lut = indexMap(src, dst);
     const int sb = src.bitsPerPixel(), db = dst.bitsPerPixel();
-    if (sb == 8 && db == 4) {
-        const PairTable pairs = pairTable(lut);
-        for (int y = 0; y < h; ++y) convertRow8To4(src.row(y), lut, pairs, w, dst.row(y));
+    if (sb == 8 && db == 4) {  // the common depth change, without the index buffer
+        for (int y = 0; y < h; ++y) gdi::packThroughTable(src.row(y), w, lut, dst.row(y));
         return;
     }
     std::vector<std::uint8_t> line(static_cast<std::size_t>(w));
@@ -148,7 +128,7 @@ void copyPixels(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy, 
 void convertPixels(const Bitmap& src, Bitmap& dst) {
     const int w = std::min(src.width(), dst.width());
     const int h = std::min(src.height(), dst.height());
-    if (sameFormat(src, dst))
+    if (storedAlike(src, dst))
         copyPixels(src, 0, 0, dst, 0, 0, w, h);
     else if (src.bitsPerPixel() <= 8 && dst.bitsPerPixel() <= 8)
         convertIndexed(src, dst, w, h);

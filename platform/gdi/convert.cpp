@@ -1,5 +1,10 @@
 #include "platform/gdi/convert.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RALMINA_BYTE_PERMUTES 1
+#endif
+
 namespace gdi {
 
 namespace {
@@ -45,6 +50,58 @@ void ValueConverter::convert(std::uint32_t* values, int n) {
         return;
     }
     for (int i = 0; i < n; ++i) values[i] = encode_(src_.decode(values[i]));
+}
+
+namespace {
+
+void packPairs(const std::uint8_t* src, int pairs, const std::array<std::uint8_t, 256>& lut,
+               std::uint8_t* dst) {
+    for (int i = 0; i < pairs; ++i)
+        dst[i] = std::uint8_t((lut[src[2 * i]] & 0xF) << 4 | (lut[src[2 * i + 1]] & 0xF));
+}
+
+#ifdef RALMINA_BYTE_PERMUTES
+// 64 source bytes a step: two 128-entry byte permutes cover the table, the
+// top bit of each byte picks between them, and each pair of results is
+// packed by one multiply-add (high * 16 + low) and a narrowing store.
+// Returns the pairs done; the caller packs the rest.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int packPairsBytePermutes(
+    const std::uint8_t* src, int pairs, const std::array<std::uint8_t, 256>& lut, std::uint8_t* dst) {
+    const __m512i low4 = _mm512_set1_epi8(0xF);
+    __m512i t[4];
+    for (int k = 0; k < 4; ++k)
+        t[k] = _mm512_and_si512(_mm512_loadu_si512(lut.data() + 64 * k), low4);
+    const __m512i highThenLow = _mm512_set1_epi16(0x0110);  // bytes 16, 1
+    int i = 0;
+    for (; i + 32 <= pairs; i += 32) {
+        const __m512i v = _mm512_loadu_si512(src + 2 * i);
+        const __m512i below = _mm512_permutex2var_epi8(t[0], v, t[1]);
+        const __m512i above = _mm512_permutex2var_epi8(t[2], v, t[3]);
+        const __m512i mapped = _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), below, above);
+        const __m512i packed = _mm512_maddubs_epi16(mapped, highThenLow);
+        const __m256i bytes = _mm512_maskz_cvtepi16_epi8(~__mmask32(0), packed);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), bytes);
+    }
+    return i;
+}
+
+bool hasBytePermutes() {
+    static const bool has = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+#endif
+
+}  // namespace
+
+void packThroughTable(const std::uint8_t* src, int n, const std::array<std::uint8_t, 256>& lut,
+                      std::uint8_t* dst) {
+    const int pairs = n / 2;
+    int done = 0;
+#ifdef RALMINA_BYTE_PERMUTES
+    if (hasBytePermutes()) done = packPairsBytePermutes(src, pairs, lut, dst);
+#endif
+    packPairs(src + 2 * done, pairs - done, lut, dst + done);
+    if (n % 2) dst[pairs] = std::uint8_t((dst[pairs] & 0x0F) | (lut[src[n - 1]] & 0xF) << 4);
 }
 
 }  // namespace gdi

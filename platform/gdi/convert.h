@@ -3,6 +3,7 @@
 // a memo of nearest-colour answers, and converting stored values of one
 // bitmap into those of another by colour.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,5 +49,11 @@ private:
     bool identity_;
     std::vector<std::uint32_t> table_;
 };
+
+// The rows of a depth change from 8 bits to 4: n stored bytes, each mapped
+// through lut (only its low 4 bits count), packed two to a byte, the first
+// in the high half. The low half of the last byte of an odd n is kept.
+void packThroughTable(const std::uint8_t* src, int n, const std::array<std::uint8_t, 256>& lut,
+                      std::uint8_t* dst);
 
 }  // namespace gdi
