@@ -29,9 +29,13 @@ kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
     case ToolText:
         kit::postMessage(hwnd(), UM_END_TEXT);
         break;
+    case ToolSelectRect:
+    case ToolSelectFree:
+    case ToolMoveSelection:
+    case ToolStretchSelection: cancelSelectionGesture(); break;
     default:
         // TODO: the rectangle and ellipse (with the shape tools' line widths)
-        // and the selection tools cancel their drags here.
+        // cancel their drags here.
         break;
     }
     return 0;
