@@ -20,22 +20,13 @@ kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
         break;
     case ToolLine:
     case ToolCurve:
-        if (s.toolStage != 0) {
-            s.toolStage = 0;
-            restorePreview();
-            kit::releaseCapture();
-        }
-        break;
+    case ToolRectangle:
+    case ToolEllipse: cancelShapeTool(); break;
     case ToolText:
         kit::postMessage(hwnd(), UM_END_TEXT);
         break;
-    case ToolSelectRect:
-    case ToolSelectFree:
-    case ToolMoveSelection:
-    case ToolStretchSelection: cancelSelectionGesture(); break;
     default:
-        // TODO: the rectangle and ellipse (with the shape tools' line widths)
-        // cancel their drags here.
+        // TODO: the selection tools cancel their drags here.
         break;
     }
     return 0;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "canvas/canvas_geometry.h"
-#include "canvas/selection_paint.h"
 
 namespace canvas {
 namespace {
@@ -243,7 +242,8 @@ bool paintCanvas(gdi::DC& dc, const gdi::Rect& update, gdi::Point scroll,
 
     paintImageBlock(*target, origin, deviceClip, update.offset(scroll.x, scroll.y), state);
     drawImageFrame(dc, state.viewSize(), state.libraryEditing != 0);
-    drawSelectionOverlay(dc, state);
+    // TODO: the selection overlay (free-form outline, marquee) comes with the
+    // selection tools.
     dc.restore(saved);
     return true;
 }

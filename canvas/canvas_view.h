@@ -7,11 +7,13 @@
 // arrive here (canvas_undo.cpp), and so does the cancel of a gesture
 // (canvas_cancel.cpp). The mouse handlers and the tool state machine are in
 // mouse_input.cpp, the image-size drag in resize_drag.cpp, the freehand
-// tools in freehand.cpp and spray.cpp, and what every committing tool shares
-// in tool_commit.cpp.
+// tools in freehand.cpp and spray.cpp, the shape tools in shape_tools.cpp
+// and shape_gestures.cpp, and what every committing tool shares in
+// tool_commit.cpp.
 
 #include <span>
 
+#include "canvas/preview_change.h"
 #include "image/editor_state.h"
 #include "platform/gdi/types.h"
 #include "platform/kit/core/scroll_view.h"
@@ -88,32 +90,17 @@ public:
     // One dab at the pointer (the spray timer's tick).
     void sprayTick();
 
+    // ---- Shape tools, image coordinates (shape_tools.cpp) -------------------
+    // commit false draws the figure as a preview into the edit surface only;
+    // commit true puts the edit surface back first, records the figure's
+    // rectangle and writes it into both copies, clipped to the edit area.
+    void lineToolAt(int x, int y, gdi::ColorRef color, bool commit);
+    void curveToolAt(int x, int y, gdi::ColorRef color, bool commit);
+    void rectangleToolAt(int x, int y, bool useRightButton, bool commit);
+    void ellipseToolAt(int x, int y, bool useRightButton, bool commit);
+
     // The size lParam of UM_UPDATE_STATUS that clears the size pane.
     static constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
-
-    // ---- Selection, image coordinates (selection*.cpp) -----------------------
-    // The floating selection's operations, also for the text tool and the
-    // clipboard. captureSelection copies the document under selectionRect
-    // into selectionBitmap and builds the masks it is drawn through; false
-    // (no pixels) when the memory cannot be had.
-    bool captureSelection();
-    // Cuts rect out of the document (rightColor, only under the mask's black
-    // part when the selection uses one), recorded for undo; liftPending
-    // then waits for the stamp. False, and nothing cut, without a record.
-    bool liftSelection(const gdi::Rect& rect);
-    // Draws the floating pixels into both copies at rect, recorded for undo
-    // and grouped with a pending lift into one step.
-    void stampSelection(const gdi::Rect& rect);
-    // Puts the selection down (a floating one is stamped) and ends it.
-    void dropSelection();
-    // Selects the whole edit area.
-    void selectAll();
-    // Rebuilds the masks and redraws a floating selection after a change of
-    // background mode or rightColor.
-    void restyleSelection();
-    // Makes picture a floating selection with its top-left at rect's (a
-    // paste), liftPending set so that its stamp joins the caller's record.
-    void floatSelection(gdi::BitmapPtr picture, const gdi::Rect& rect);
 
 private:
     // A mouse message's points: its client point, the canvas point and the
@@ -150,6 +137,24 @@ private:
     void moveResizeDrag(gdi::Point canvasPoint);
     void finishResizeDrag(bool stretch);
     void drawSizeOutline(const gdi::Rect& canvasRect);
+
+    // The shape tools' gestures (shape_gestures.cpp): a press, a movement
+    // and a release of either button, and Esc.
+    void pressShapeTool(const MouseEvent& e, bool rightButton);
+    void moveShapeTool(const MouseEvent& e);
+    void releaseShapeTool(const MouseEvent& e, bool rightButton);
+    void cancelShapeTool();
+    // The rectangle, rounded rectangle and ellipse from anchorPoint to (x, y).
+    void closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRightButton, bool commit);
+    // Before a figure is drawn within next: notes the edit surface under the
+    // old preview and next, then takes the old preview off (from the
+    // document, without repainting).
+    void takePreviewOff(const gdi::Rect& next);
+    // After it: repaints what changed since takePreviewOff in the canvas
+    // (all of it when, with scroll, the view had to scroll to show pointer),
+    // the preview and the library cell.
+    void showShapeChange(gdi::Point pointer, bool scroll);
+    canvas::SurfaceSnapshot previewBefore_;
 
     void startSpray(gdi::ColorRef color);
     void stopSpray();
@@ -207,47 +212,4 @@ private:
     void repaintDocumentRect(const gdi::Rect& documentRect);
     // Drops the selection and its masks without stamping it.
     void discardSelection();
-
-    // The selection's gestures and helpers (selection*.cpp).
-    void addSelectionMessages();
-    kit::LResult onCommitSelection(kit::WParam, kit::LParam, bool&);
-    kit::LResult onSelectionStyleChanged(kit::WParam, kit::LParam, bool&);
-    kit::LResult onSelectAll(kit::WParam, kit::LParam, bool&);
-    // Invalidates an image rectangle in the preview, the canvas and the cell.
-    void refreshSelectionArea(const gdi::Rect& imageRect);
-    void releaseMasks();
-    void rebuildMasks();
-    void replaceSelectionBitmap(gdi::BitmapPtr bitmap);
-    bool recordSelectionRegion(const gdi::Rect& rect);
-    // Makes rect the selection, not floating, and captures its pixels.
-    void beginSelection(const gdi::Rect& rect);
-    // The hit code at a canvas point (the text tool's box: only its inside);
-    // hover: that code replaces hit, with its cursor; press: true when the
-    // selection took the press.
-    int selectionHitAt(gdi::Point canvasPoint) const;
-    int hoverSelection(const MouseEvent& e, int hit);
-    bool pressSelection(const MouseEvent& e);
-    // Marking (selection_marking.cpp).
-    void beginMarking(const MouseEvent& e);
-    void beginMarkingRect(const MouseEvent& e);
-    void dragMarkingRect(const MouseEvent& e);
-    void finishMarkingRect(const MouseEvent& e);
-    void beginLasso(const MouseEvent& e);
-    void addLassoPoint(const MouseEvent& e);
-    void finishLasso(const MouseEvent& e);
-    gdi::Rect lassoArea() const;
-    void endMarking();
-    // Moving and stretching (selection_drag.cpp).
-    void pickUpSelection(const MouseEvent& e);
-    void moveFloating(gdi::Point q, bool final);
-    void dragSelection(const MouseEvent& e);
-    void finishMove(const MouseEvent& e);
-    void drawStretchFrame(const gdi::Rect& imageRect);
-    void beginStretch(int handle);
-    void updateStretch(gdi::Point q);
-    void finishStretch();
-    void applyStretch(const gdi::Rect& n, const gdi::Rect& o);
-    // Esc during a marking, a move or a stretch, or with a selection shown.
-    void cancelSelectionGesture();
-    void cancelDrag(bool undoSelection);
 };

@@ -99,15 +99,13 @@ void CanvasView::showPointerAndStatus(const MouseEvent& e) {
     postStatus(e.image, size);
 }
 
-// With a selection present, its hit test replaces the handle's result, so
-// that an image-size handle under it does not block the tool.
+// TODO: with a selection present (the selection tools), its hit test
+// replaces the handle's result here, and its parts show their cursors.
 int CanvasView::hoverHit(const MouseEvent& e) {
-    int handle = 0;
-    if (!editorState.libraryEditing) {
-        handle = hitSizeHandle(e.canvas.x, e.canvas.y);
-        if (handle != 0) kit::setCursor(canvas::sizeHandleCursor(handle));
-    }
-    return hoverSelection(e, handle);
+    if (editorState.libraryEditing) return 0;
+    const int handle = hitSizeHandle(e.canvas.x, e.canvas.y);
+    if (handle != 0) kit::setCursor(canvas::sizeHandleCursor(handle));
+    return handle;
 }
 
 void CanvasView::moveTool(const MouseEvent& e) {
@@ -139,19 +137,13 @@ void CanvasView::moveTool(const MouseEvent& e) {
     case ToolSpray:
         if (autoScroll(p.x, p.y)) kit::invalidateRect(hwnd(), std::nullopt, true);
         break;
-    case ToolSelectRect:
-        if (s.toolStage == 0) hoverCrossHair(e);
-        else dragMarkingRect(e);
-        break;
-    case ToolSelectFree:
-        if (s.toolStage == 0) hoverCrossHair(e);
-        else addLassoPoint(e);
-        break;
-    case ToolMoveSelection: dragSelection(e); break;
-    case ToolStretchSelection: updateStretch(e.image); break;
+    case ToolLine:
+    case ToolCurve:
+    case ToolRectangle:
+    case ToolEllipse: moveShapeTool(e); break;
     default:
-        // TODO: the shape tools and the text tool follow the pointer here
-        // once they exist; until then their idle cross-hair.
+        // TODO: the selection and the text tool follow the pointer here once
+        // they exist; until then their idle cross-hair.
         if (hasHoverCrossHair(s.currentTool) && s.toolStage == 0) hoverCrossHair(e);
         break;
     }
@@ -176,9 +168,11 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
     const MouseEvent e = mouseEvent(w, l);
     const gdi::Point p = e.image;
     const int handle = s.libraryEditing ? 0 : hitSizeHandle(e.canvas.x, e.canvas.y);
+    // TODO: a press on the selection (the selection tools) picks it up or
+    // grabs its handle before the tool is asked.
     if (handle != 0) {
         beginResizeDrag(handle);
-    } else if (!pressSelection(e)) {
+    } else {
         switch (s.currentTool) {
         case ToolColorPick: pickColorAt(p.x, p.y, false); break;
         case ToolPencil:
@@ -203,9 +197,11 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
             kit::setCapture(hwnd());
             break;
         case ToolSpray: startSpray(s.leftColor); break;
-        case ToolSelectRect: beginMarkingRect(e); break;
-        case ToolSelectFree: beginLasso(e); break;
-        default: break;  // TODO: the shape tools and the text tool.
+        case ToolLine:
+        case ToolCurve:
+        case ToolRectangle:
+        case ToolEllipse: pressShapeTool(e, false); break;
+        default: break;  // TODO: the selection and the text tool.
         }
     }
     s.lastStrokePoint = p;
@@ -223,11 +219,11 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
     case ToolEraser:
     case ToolBrush: endStroke(); break;
     case ToolSpray: stopSpray(); break;
-    case ToolSelectRect: finishMarkingRect(e); break;
-    case ToolSelectFree: finishLasso(e); break;
-    case ToolMoveSelection: finishMove(e); break;
-    case ToolStretchSelection: finishStretch(); break;
-    default: break;  // TODO: the shape tools and the text tool.
+    case ToolLine:
+    case ToolCurve:
+    case ToolRectangle:
+    case ToolEllipse: releaseShapeTool(e, false); break;
+    default: break;  // TODO: the selection and the text tool.
     }
     handled = false;
     return 0;
@@ -257,7 +253,11 @@ kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& h
         kit::setCapture(hwnd());
         break;
     case ToolSpray: startSpray(s.rightColor); break;
-    default: break;  // TODO: the shape tools.
+    case ToolLine:
+    case ToolCurve:
+    case ToolRectangle:
+    case ToolEllipse: pressShapeTool(e, true); break;
+    default: break;
     }
     handled = false;
     return 0;
@@ -270,7 +270,11 @@ kit::LResult CanvasView::onRightButtonUp(kit::WParam w, kit::LParam l, bool& han
     case ToolPencil:
     case ToolBrush: endStroke(); break;
     case ToolSpray: stopSpray(); break;
-    default: break;  // TODO: the shape tools.
+    case ToolLine:
+    case ToolCurve:
+    case ToolRectangle:
+    case ToolEllipse: releaseShapeTool(e, true); break;
+    default: break;
     }
     handled = false;
     return 0;

@@ -1,0 +1,84 @@
+#include "canvas/preview_change.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace canvas {
+
+namespace {
+
+constexpr std::int64_t BAND_SLACK = 16384;
+
+std::uint64_t load8(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// The first index where a and b differ, or n.
+std::size_t firstDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    std::size_t i = 0;
+    while (i + 8 <= n && load8(a + i) == load8(b + i)) i += 8;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// One past the last index where a and b differ; above `from`, which differs.
+std::size_t lastDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t from, std::size_t n) {
+    std::size_t i = n;
+    while (i >= from + 8 && load8(a + i - 8) == load8(b + i - 8)) i -= 8;
+    while (i > from && a[i - 1] == b[i - 1]) --i;
+    return i;
+}
+
+struct Band {
+    gdi::Rect box;
+    std::int64_t changed = 0;
+};
+
+std::int64_t area(const gdi::Rect& r) { return std::int64_t(r.width()) * r.height(); }
+
+}  // namespace
+
+void SurfaceSnapshot::take(const gdi::Bitmap& bitmap, const gdi::Rect& rect) {
+    rect_ = rect.intersect({0, 0, bitmap.width(), bitmap.height()});
+    bitsPerPixel_ = bitmap.bitsPerPixel();
+    firstByte_ = std::size_t(rect_.left) * std::size_t(bitsPerPixel_) / 8;
+    const std::size_t endByte = (std::size_t(rect_.right) * std::size_t(bitsPerPixel_) + 7) / 8;
+    rowLength_ = rect_.isEmpty() ? 0 : endByte - firstByte_;
+    bytes_.resize(rowLength_ * std::size_t(std::max(rect_.height(), 0)));
+    for (int y = rect_.top; y < rect_.bottom; ++y)
+        std::memcpy(bytes_.data() + std::size_t(y - rect_.top) * rowLength_, bitmap.row(y) + firstByte_,
+                    rowLength_);
+}
+
+std::vector<gdi::Rect> SurfaceSnapshot::changedBands(const gdi::Bitmap& bitmap) const {
+    if (rect_.isEmpty()) return {};
+    // Another bitmap than the one noted: all of the rectangle may differ.
+    if (bitmap.bitsPerPixel() != bitsPerPixel_ || rect_.intersect({0, 0, bitmap.width(), bitmap.height()}) != rect_)
+        return {rect_};
+    std::vector<gdi::Rect> out;
+    const std::size_t bpp = std::size_t(bitsPerPixel_);
+    Band band;
+    for (int y = rect_.top; y < rect_.bottom; ++y) {
+        const std::uint8_t* now = bitmap.row(y) + firstByte_;
+        const std::uint8_t* then = bytes_.data() + std::size_t(y - rect_.top) * rowLength_;
+        const std::size_t f = firstDifference(now, then, rowLength_);
+        if (f == rowLength_) continue;
+        const std::size_t l = lastDifference(now, then, f, rowLength_);
+        const gdi::Rect row{std::max(rect_.left, int((firstByte_ + f) * 8 / bpp)), y,
+                            std::min(rect_.right, int(((firstByte_ + l) * 8 - 1) / bpp + 1)), y + 1};
+        const gdi::Rect joined = band.box.unite(row);
+        const std::int64_t changed = band.changed + row.width();
+        if (band.box.isEmpty() || area(joined) <= 2 * changed + BAND_SLACK) {
+            band = {joined, changed};
+            continue;
+        }
+        out.push_back(band.box);
+        band = {row, row.width()};
+    }
+    if (!band.box.isEmpty()) out.push_back(band.box);
+    return out;
+}
+
+}  // namespace canvas

@@ -1,0 +1,214 @@
+// The shape tools' figures: the line drawn with the brush stamp, the cubic
+// Bezier curve, and the rectangle, rounded rectangle and ellipse in their
+// three styles. Each takes the previous preview off the edit surface, draws
+// the figure there and records its extent in previewRect; a commit then
+// records that rectangle and copies it into the document, so that it holds
+// the final figure alone. The edit surface is the open pictogram in library
+// mode, so no figure reaches a neighbour. Only the pixels that changed on
+// the edit surface are repainted.
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/stamps.h"
+#include "canvas/tool_sizes.h"
+#include "image/edit_image.h"
+
+namespace {
+
+bool canDraw(const EditorState& s) {
+    const Extent e = s.editSize();
+    return s.editBitmap && editImage.bitmap() && e.cx > 0 && e.cy > 0;
+}
+
+gdi::Point clampToEdit(const EditorState& s, int x, int y) {
+    const Extent e = s.editSize();
+    return {std::clamp(x, 0, e.cx - 1), std::clamp(y, 0, e.cy - 1)};
+}
+
+int penWidthOf(const EditorState& s) { return sizeAt(LINE_WIDTHS, s.lineWidthIndex); }
+
+gdi::Rect grown(const gdi::Rect& r, int by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+// The smallest box with all the points inside it, right and bottom
+// included (so not a gdi::Rect's exclusive edges: one point is a box).
+gdi::Rect boxOf(std::initializer_list<gdi::Point> points) {
+    const gdi::Point first = *points.begin();
+    gdi::Rect r{first.x, first.y, first.x, first.y};
+    for (const gdi::Point p : points)
+        r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
+    return r;
+}
+
+// Pen and brush of a closed figure. B is the colour of the button that
+// draws, O the other button's:
+//   filled    pen 1 of B, brush B
+//   outlined  pen w of O, brush B
+//   empty     pen w of B, no brush
+void setFigureInk(gdi::DC& dc, const EditorState& s, bool useRightButton) {
+    const gdi::ColorRef b = useRightButton ? s.rightColor : s.leftColor;
+    const gdi::ColorRef o = useRightButton ? s.leftColor : s.rightColor;
+    const int w = penWidthOf(s);
+    if (s.shapeFilled) {
+        dc.pen = {gdi::PenStyle::Solid, 1, b};
+        dc.brush = gdi::Brush::solid(b);
+    } else if (s.shapeOutlined) {
+        dc.pen = {gdi::PenStyle::Solid, w, o};
+        dc.brush = gdi::Brush::solid(b);
+    } else {
+        dc.pen = {gdi::PenStyle::Solid, w, b};
+        dc.brush = gdi::Brush::hollow();
+    }
+}
+
+// A preview's rounded corner for a figure `extent` pixels across (its
+// inclusive right minus left): half the figure below 12, else 6. A commit
+// always has 6.
+constexpr int COMMITTED_CORNER = 6;
+int previewCorner(int extent) { return extent < 12 ? extent / 2 + 1 : COMMITTED_CORNER; }
+
+// Grows r toward the pointer by 8 on the side it lies beyond, so that the
+// part of the curve bent toward it is inside.
+gdi::Rect reachToward(gdi::Rect r, gdi::Point p) {
+    if (p.x < r.left) r.left = p.x - 8;
+    else if (p.x > r.right) r.right = p.x + 8;
+    if (p.y < r.top) r.top = p.y - 8;
+    else if (p.y > r.bottom) r.bottom = p.y + 8;
+    return r;
+}
+
+}  // namespace
+
+// While no line is being drawn, the stamp follows the pointer. During the
+// drag the stamp goes down at every point the line walker gives from the
+// anchor to the pointer and once more at the pointer, so that the dot
+// brush draws a one-pixel line with both ends.
+void CanvasView::lineToolAt(int x, int y, gdi::ColorRef color, bool commit) {
+    EditorState& s = editorState;
+    const int shape = s.brushShapeIndex;
+    if (shape < 0 || shape >= BRUSH_SHAPE_COUNT || !s.brushShapes[std::size_t(shape)]) return;
+    if (!canDraw(s)) return;
+    const gdi::Point p = clampToEdit(s, x, y);
+    const bool hovering = s.toolStage == 0;
+    // The largest stamp reaches 4 pixels from its point; one more for the
+    // pixels' edges.
+    const gdi::Rect r = hovering ? grown(boxOf({p}), BRUSH_SIZES[std::size_t(shape)] / 2 + 1)
+                                 : grown(boxOf({s.anchorPoint, p}), 5);
+    takePreviewOff(r);
+    gdi::DC dc(s.editBitmap.get());
+    if (!hovering)
+        gdi::walkLine(s.anchorPoint, p, [&](int i, int j) { canvas::brushStamp(dc, shape, i, j, color); });
+    canvas::brushStamp(dc, shape, p.x, p.y, color);
+    s.previewRect = r;
+    if (commit) commitStamp(r);
+    showShapeChange(p, !hovering);
+}
+
+// The curve in its stages (toolStage): 0 a w by w square at the pointer;
+// 1 the chord being dragged; 2 the curve with both control points at the
+// pointer; 3 the first control point kept and the second at the pointer.
+// The end point is curvePoints[2], fixed at the first release. In stages 2
+// and 3 the pointer is not clamped: the curve may leave the edit area.
+void CanvasView::curveToolAt(int x, int y, gdi::ColorRef color, bool commit) {
+    EditorState& s = editorState;
+    if (!canDraw(s)) return;
+    const int w = penWidthOf(s), stage = s.toolStage;
+    const gdi::Point p = stage < 2 ? clampToEdit(s, x, y) : gdi::Point{x, y};
+    const gdi::Point a = s.anchorPoint;
+    auto& c = s.curvePoints;
+    if (stage >= 2) {
+        if (stage == 2) c[0] = p;
+        c[1] = p;
+    }
+    gdi::Rect r;
+    if (stage == 0) r = {p.x, p.y, p.x + w, p.y + w};
+    else if (stage == 1) r = grown(boxOf({a, p}), w);
+    else r = reachToward(stage == 2 ? grown(boxOf({a, c[2]}), w + 1) : grown(boxOf({a, c[2], c[0]}), w), p);
+    takePreviewOff(r);
+    gdi::DC dc(s.editBitmap.get());
+    dc.pen = {gdi::PenStyle::Solid, w, color};
+    if (stage == 0) {
+        dc.pen.width = 1;
+        dc.brush = gdi::Brush::solid(color);
+        dc.rectangle(r);
+    } else if (stage == 1) {
+        dc.moveTo(a.x, a.y);
+        dc.lineTo(p.x, p.y);
+        dc.setPixel(p.x, p.y, color);
+    } else {
+        dc.moveTo(a.x, a.y);
+        dc.polyBezierTo(c);
+        dc.setPixel(c[2].x, c[2].y, color);
+    }
+    s.previewRect = r;
+    if (commit) commitStamp(r);
+    showShapeChange(p, true);
+}
+
+void CanvasView::rectangleToolAt(int x, int y, bool useRightButton, bool commit) {
+    const gdi::Figure::Kind kind = editorState.shapeRounded ? gdi::Figure::RoundRect : gdi::Figure::Rectangle;
+    closedFigureAt(kind, x, y, useRightButton, commit);
+}
+
+void CanvasView::ellipseToolAt(int x, int y, bool useRightButton, bool commit) {
+    closedFigureAt(gdi::Figure::Ellipse, x, y, useRightButton, commit);
+}
+
+// The figure fills the box of the anchor and the pointer, both inclusive,
+// whichever way the drag went. A wide pen puts half its width outside the
+// box, so the recorded rectangle is the box grown by w / 2 (also for the
+// filled style, whose pen is 1).
+void CanvasView::closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRightButton, bool commit) {
+    EditorState& s = editorState;
+    if (!canDraw(s)) return;
+    const gdi::Point p = clampToEdit(s, x, y);
+    const gdi::Rect r = boxOf({s.anchorPoint, p});
+    const gdi::Rect box{r.left, r.top, r.right + 1, r.bottom + 1};
+    const gdi::Rect reach = grown(box, penWidthOf(s) / 2);
+    takePreviewOff(reach);
+    gdi::DC dc(s.editBitmap.get());
+    setFigureInk(dc, s, useRightButton);
+    switch (kind) {
+    case gdi::Figure::Ellipse: dc.ellipse(box); break;
+    case gdi::Figure::RoundRect:
+        if (commit) dc.roundRect(box, COMMITTED_CORNER, COMMITTED_CORNER);
+        else dc.roundRect(box, previewCorner(r.right - r.left), previewCorner(r.bottom - r.top));
+        break;
+    default: dc.rectangle(box); break;
+    }
+    s.previewRect = reach;
+    if (commit) commitStamp(reach);
+    showShapeChange(p, !commit);
+}
+
+void CanvasView::takePreviewOff(const gdi::Rect& next) {
+    EditorState& s = editorState;
+    const gdi::Rect old = s.previewRect;
+    previewBefore_.take(*s.editBitmap, canvas::normalizeRect(old).unite(next).intersect(editArea()));
+    if (old != gdi::Rect{}) documentToEdit(old.offset(s.editOriginX, s.editOriginY));
+    s.previewRect = {};
+}
+
+// Each band is painted at once, so that the canvas never unites two thin
+// strips into the box around them.
+void CanvasView::showShapeChange(gdi::Point pointer, bool scroll) {
+    const EditorState& s = editorState;
+    const bool scrolled = scroll && autoScroll(pointer.x, pointer.y);
+    const bool preview = kit::isWindow(s.previewWindow);
+    for (const gdi::Rect& band : previewBefore_.changedBands(*s.editBitmap)) {
+        invalidatePreviewRect(band);
+        if (preview) kit::updateWindow(s.previewWindow);
+        if (scrolled) continue;
+        kit::invalidateRect(hwnd(), imageRectToClient(band), false);
+        kit::updateWindow(hwnd());
+    }
+    if (scrolled) {
+        kit::invalidateRect(hwnd(), std::nullopt, true);
+        kit::updateWindow(hwnd());
+    }
+    invalidateLibraryCell();
+}
