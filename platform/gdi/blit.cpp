@@ -65,10 +65,25 @@ void transferBlock(Bitmap& dst, const Rect& box, const Bitmap& src, Point srcAt,
     convertRows(dst, box, src, srcAt);
 }
 
+namespace {
+
+// Which stored values of a palettised mask show black, looked up once per
+// value rather than decoded per pixel; empty for deeper masks.
+std::vector<std::uint8_t> blackValues(const Bitmap& mask) {
+    std::vector<std::uint8_t> black;
+    if (mask.bitsPerPixel() > 8) return black;
+    black.resize(std::size_t(1) << mask.bitsPerPixel());
+    for (std::size_t v = 0; v < black.size(); ++v) black[v] = mask.decode(std::uint32_t(v)) == BLACK;
+    return black;
+}
+
+}  // namespace
+
 void maskedTransfer(Bitmap& dst, const Rect& box, const Bitmap& src, Point srcAt,
                     const Bitmap& mask, Point maskAt) {
     if (box.isEmpty()) return;
     ValueConverter convert(src, dst);
+    const std::vector<std::uint8_t> black = blackValues(mask);
     const int w = box.width();
     const std::size_t n = std::size_t(w);
     std::vector<std::uint32_t> s(n), d(n), m(n);
@@ -76,8 +91,10 @@ void maskedTransfer(Bitmap& dst, const Rect& box, const Bitmap& src, Point srcAt
         unpackRow(src, srcAt.y + i, srcAt.x, w, s.data());
         unpackRow(mask, maskAt.y + i, maskAt.x, w, m.data());
         unpackRow(dst, box.top + i, box.left, w, d.data());
-        for (std::size_t j = 0; j < n; ++j)
-            if (mask.decode(m[j]) == BLACK) d[j] = convert(s[j]);
+        for (std::size_t j = 0; j < n; ++j) {
+            const bool shows = black.empty() ? mask.decode(m[j]) == BLACK : black[m[j] & (black.size() - 1)] != 0;
+            if (shows) d[j] = convert(s[j]);
+        }
         packRow(dst, box.top + i, box.left, w, d.data());
     }
 }
