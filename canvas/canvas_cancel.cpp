@@ -25,9 +25,11 @@ kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
     case ToolText:
         kit::postMessage(hwnd(), UM_END_TEXT);
         break;
-    default:
-        // TODO: the selection tools cancel their drags here.
-        break;
+    case ToolSelectRect:
+    case ToolSelectFree:
+    case ToolMoveSelection:
+    case ToolStretchSelection: cancelSelectionGesture(); break;
+    default: break;
     }
     return 0;
 }

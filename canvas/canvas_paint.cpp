@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/canvas_geometry.h"
+#include "canvas/selection_paint.h"
 
 namespace canvas {
 namespace {
@@ -242,8 +243,7 @@ bool paintCanvas(gdi::DC& dc, const gdi::Rect& update, gdi::Point scroll,
 
     paintImageBlock(*target, origin, deviceClip, update.offset(scroll.x, scroll.y), state);
     drawImageFrame(dc, state.viewSize(), state.libraryEditing != 0);
-    // TODO: the selection overlay (free-form outline, marquee) comes with the
-    // selection tools.
+    drawSelectionOverlay(dc, state);
     dc.restore(saved);
     return true;
 }

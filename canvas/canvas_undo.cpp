@@ -11,8 +11,9 @@ void CanvasView::undo(bool silent) {
     EditorState& s = editorState;
     if (s.undoList.empty()) return;
     eraseFeedback();
-    // TODO: put a selection down first (the selection tools), so that the step
-    // undone next is the whole selection operation.
+    // A floating selection is stamped first, its stamp grouped with its
+    // lift, so that the step undone next is the whole selection operation.
+    if (s.selectionActive) dropSelection();
     applyRecord(s.undoList.popLast(), s.undoList, silent ? nullptr : &s.redoList);
 }
 
@@ -35,6 +36,7 @@ void CanvasView::discardSelection() {
     s.selectionRect = {};
     s.selectionActive = false;
     s.selectionFloating = false;
+    s.liftPending = false;
 }
 
 void CanvasView::applyRecord(UndoRecord r, UndoHistory& from, UndoHistory* inverse) {

@@ -40,6 +40,7 @@ CanvasView::CanvasView() {
     onMessage(kit::WM_RBUTTONUP, &CanvasView::onRightButtonUp);
     onMessage(kit::WM_TIMER, &CanvasView::onTimer);
     onMessage(kit::WM_DESTROY, &CanvasView::onDestroy);
+    addSelectionMessages();
 }
 
 CanvasView::~CanvasView() { destroy(); }

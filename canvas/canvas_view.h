@@ -102,6 +102,30 @@ public:
     // The size lParam of UM_UPDATE_STATUS that clears the size pane.
     static constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
 
+    // ---- Selection, image coordinates (selection*.cpp) -----------------------
+    // The floating selection's operations, also for the text tool and the
+    // clipboard. captureSelection copies the document under selectionRect
+    // into selectionBitmap and builds the masks it is drawn through; false
+    // (no pixels) when the memory cannot be had.
+    bool captureSelection();
+    // Cuts rect out of the document (rightColor, only under the mask's black
+    // part when the selection uses one), recorded for undo; liftPending
+    // then waits for the stamp. False, and nothing cut, without a record.
+    bool liftSelection(const gdi::Rect& rect);
+    // Draws the floating pixels into both copies at rect, recorded for undo
+    // and grouped with a pending lift into one step.
+    void stampSelection(const gdi::Rect& rect);
+    // Puts the selection down (a floating one is stamped) and ends it.
+    void dropSelection();
+    // Selects the whole edit area.
+    void selectAll();
+    // Rebuilds the masks and redraws a floating selection after a change of
+    // background mode or rightColor.
+    void restyleSelection();
+    // Makes picture a floating selection with its top-left at rect's (a
+    // paste), liftPending set so that its stamp joins the caller's record.
+    void floatSelection(gdi::BitmapPtr picture, const gdi::Rect& rect);
+
 private:
     // A mouse message's points: its client point, the canvas point and the
     // image point under it.
@@ -212,4 +236,47 @@ private:
     void repaintDocumentRect(const gdi::Rect& documentRect);
     // Drops the selection and its masks without stamping it.
     void discardSelection();
+
+    // The selection's gestures and helpers (selection*.cpp).
+    void addSelectionMessages();
+    kit::LResult onCommitSelection(kit::WParam, kit::LParam, bool&);
+    kit::LResult onSelectionStyleChanged(kit::WParam, kit::LParam, bool&);
+    kit::LResult onSelectAll(kit::WParam, kit::LParam, bool&);
+    // Invalidates an image rectangle in the preview, the canvas and the cell.
+    void refreshSelectionArea(const gdi::Rect& imageRect);
+    void releaseMasks();
+    void rebuildMasks();
+    void replaceSelectionBitmap(gdi::BitmapPtr bitmap);
+    bool recordSelectionRegion(const gdi::Rect& rect);
+    // Makes rect the selection, not floating, and captures its pixels.
+    void beginSelection(const gdi::Rect& rect);
+    // The hit code at a canvas point (the text tool's box: only its inside);
+    // hover: that code replaces hit, with its cursor; press: true when the
+    // selection took the press.
+    int selectionHitAt(gdi::Point canvasPoint) const;
+    int hoverSelection(const MouseEvent& e, int hit);
+    bool pressSelection(const MouseEvent& e);
+    // Marking (selection_marking.cpp).
+    void beginMarking(const MouseEvent& e);
+    void beginMarkingRect(const MouseEvent& e);
+    void dragMarkingRect(const MouseEvent& e);
+    void finishMarkingRect(const MouseEvent& e);
+    void beginLasso(const MouseEvent& e);
+    void addLassoPoint(const MouseEvent& e);
+    void finishLasso(const MouseEvent& e);
+    gdi::Rect lassoArea() const;
+    void endMarking();
+    // Moving and stretching (selection_drag.cpp).
+    void pickUpSelection(const MouseEvent& e);
+    void moveFloating(gdi::Point q, bool final);
+    void dragSelection(const MouseEvent& e);
+    void finishMove(const MouseEvent& e);
+    void drawStretchFrame(const gdi::Rect& imageRect);
+    void beginStretch(int handle);
+    void updateStretch(gdi::Point q);
+    void finishStretch();
+    void applyStretch(const gdi::Rect& n, const gdi::Rect& o);
+    // Esc during a marking, a move or a stretch, or with a selection shown.
+    void cancelSelectionGesture();
+    void cancelDrag(bool undoSelection);
 };

@@ -99,13 +99,15 @@ void CanvasView::showPointerAndStatus(const MouseEvent& e) {
     postStatus(e.image, size);
 }
 
-// TODO: with a selection present (the selection tools), its hit test
-// replaces the handle's result here, and its parts show their cursors.
+// With a selection present, its hit test replaces the handle's result, so
+// that an image-size handle under it does not block the tool.
 int CanvasView::hoverHit(const MouseEvent& e) {
-    if (editorState.libraryEditing) return 0;
-    const int handle = hitSizeHandle(e.canvas.x, e.canvas.y);
-    if (handle != 0) kit::setCursor(canvas::sizeHandleCursor(handle));
-    return handle;
+    int handle = 0;
+    if (!editorState.libraryEditing) {
+        handle = hitSizeHandle(e.canvas.x, e.canvas.y);
+        if (handle != 0) kit::setCursor(canvas::sizeHandleCursor(handle));
+    }
+    return hoverSelection(e, handle);
 }
 
 void CanvasView::moveTool(const MouseEvent& e) {
@@ -141,9 +143,19 @@ void CanvasView::moveTool(const MouseEvent& e) {
     case ToolCurve:
     case ToolRectangle:
     case ToolEllipse: moveShapeTool(e); break;
+    case ToolSelectRect:
+        if (s.toolStage == 0) hoverCrossHair(e);
+        else dragMarkingRect(e);
+        break;
+    case ToolSelectFree:
+        if (s.toolStage == 0) hoverCrossHair(e);
+        else addLassoPoint(e);
+        break;
+    case ToolMoveSelection: dragSelection(e); break;
+    case ToolStretchSelection: updateStretch(e.image); break;
     default:
-        // TODO: the selection and the text tool follow the pointer here once
-        // they exist; until then their idle cross-hair.
+        // TODO: the text tool follows the pointer here
+        // once they exist; until then their idle cross-hair.
         if (hasHoverCrossHair(s.currentTool) && s.toolStage == 0) hoverCrossHair(e);
         break;
     }
@@ -168,11 +180,9 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
     const MouseEvent e = mouseEvent(w, l);
     const gdi::Point p = e.image;
     const int handle = s.libraryEditing ? 0 : hitSizeHandle(e.canvas.x, e.canvas.y);
-    // TODO: a press on the selection (the selection tools) picks it up or
-    // grabs its handle before the tool is asked.
     if (handle != 0) {
         beginResizeDrag(handle);
-    } else {
+    } else if (!pressSelection(e)) {
         switch (s.currentTool) {
         case ToolColorPick: pickColorAt(p.x, p.y, false); break;
         case ToolPencil:
@@ -201,7 +211,9 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
         case ToolCurve:
         case ToolRectangle:
         case ToolEllipse: pressShapeTool(e, false); break;
-        default: break;  // TODO: the selection and the text tool.
+        case ToolSelectRect: beginMarkingRect(e); break;
+        case ToolSelectFree: beginLasso(e); break;
+        default: break;  // TODO: the text tool.
         }
     }
     s.lastStrokePoint = p;
@@ -219,11 +231,15 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
     case ToolEraser:
     case ToolBrush: endStroke(); break;
     case ToolSpray: stopSpray(); break;
+    case ToolSelectRect: finishMarkingRect(e); break;
+    case ToolSelectFree: finishLasso(e); break;
+    case ToolMoveSelection: finishMove(e); break;
+    case ToolStretchSelection: finishStretch(); break;
     case ToolLine:
     case ToolCurve:
     case ToolRectangle:
     case ToolEllipse: releaseShapeTool(e, false); break;
-    default: break;  // TODO: the selection and the text tool.
+    default: break;  // TODO: the text tool.
     }
     handled = false;
     return 0;

@@ -1,0 +1,194 @@
+// The selection's life: capturing the marked pixels, cutting them out of
+// their place (lift), putting floating pixels into the document (stamp),
+// putting the selection down, Select All, a change of background mode, and
+// a picture that comes in floating (paste). The marking and the mouse drags
+// are in selection_marking.cpp and selection_drag.cpp.
+//
+// Undo: a lift records the source (a copy records an empty place instead)
+// and sets liftPending; the stamp that puts the selection down records what
+// it covers and groups itself with that record, so one Undo takes back the
+// whole operation.
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/selection_pixels.h"
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+#include "image/messages.h"
+#include "resources/commands.h"
+
+void CanvasView::addSelectionMessages() {
+    onMessage(UM_COMMIT_SELECTION, &CanvasView::onCommitSelection);
+    onMessage(UM_SELECTION_STYLE_CHANGED, &CanvasView::onSelectionStyleChanged);
+    onMessage(res::CMD_SELECT_ALL, &CanvasView::onSelectAll);
+}
+
+kit::LResult CanvasView::onCommitSelection(kit::WParam, kit::LParam, bool&) {
+    if (editorState.selectionActive) dropSelection();
+    return 0;
+}
+
+kit::LResult CanvasView::onSelectionStyleChanged(kit::WParam, kit::LParam, bool&) {
+    restyleSelection();
+    return 0;
+}
+
+kit::LResult CanvasView::onSelectAll(kit::WParam, kit::LParam, bool&) {
+    selectAll();
+    return 0;
+}
+
+void CanvasView::refreshSelectionArea(const gdi::Rect& imageRect) {
+    const gdi::Rect r = canvas::normalizeRect(imageRect);
+    invalidatePreviewRect(r);
+    invalidateImageRect(r);
+    invalidateLibraryCell();
+}
+
+void CanvasView::releaseMasks() {
+    EditorState& s = editorState;
+    s.maskDC.selectBitmap(nullptr);
+    s.selectionMask.reset();
+    s.selectionMaskCopy.reset();
+}
+
+// Both masks at the selection's size, when it is drawn through one.
+void CanvasView::rebuildMasks() {
+    EditorState& s = editorState;
+    releaseMasks();
+    if (!canvas::selectionUsesMask(s)) return;
+    const int w = s.selectionRect.width(), h = s.selectionRect.height();
+    s.selectionMask = canvas::buildMask(w, h, s);
+    s.selectionMaskCopy = canvas::buildMask(w, h, s);
+    s.maskDC.selectBitmap(s.selectionMask.get());
+}
+
+void CanvasView::replaceSelectionBitmap(gdi::BitmapPtr bitmap) {
+    EditorState& s = editorState;
+    s.selectionDC.selectBitmap(bitmap.get());
+    s.selectionBitmap = std::move(bitmap);
+}
+
+bool CanvasView::captureSelection() {
+    EditorState& s = editorState;
+    const gdi::Rect r = s.selectionRect;
+    replaceSelectionBitmap(editImage.copyRect(r.left + s.editOriginX, r.top + s.editOriginY, r.width(), r.height()));
+    rebuildMasks();
+    return s.selectionBitmap != nullptr;
+}
+
+bool CanvasView::liftSelection(const gdi::Rect& rect) {
+    EditorState& s = editorState;
+    if (!recordSelectionRegion(rect)) return false;
+    const gdi::Rect r = canvas::normalizeRect(rect).intersect(editArea());
+    gdi::DC edit(s.editBitmap.get());
+    if (canvas::selectionUsesMask(s) && s.selectionMaskCopy) {
+        documentToEdit(r.offset(s.editOriginX, s.editOriginY));
+        edit.brush = gdi::Brush::solid(s.rightColor);
+        edit.bitBlt(r.left, r.top, r.width(), r.height(), gdi::DC(s.selectionMaskCopy.get()),
+                    r.left - rect.left, r.top - rect.top, gdi::Rop::MaskFillBrush);
+    } else {
+        edit.fillRect(r, gdi::Brush::solid(s.rightColor));
+    }
+    editToDocument(r);
+    s.liftPending = true;
+    return true;
+}
+
+void CanvasView::stampSelection(const gdi::Rect& rect) {
+    EditorState& s = editorState;
+    if (!s.editBitmap) return;
+    if (!recordSelectionRegion(rect)) {
+        // Without a record the stamp would be final: the floating pixels go.
+        documentToEdit(rect.offset(s.editOriginX, s.editOriginY));
+        return;
+    }
+    if (s.liftPending) s.undoList.groupLast(2);
+    s.liftPending = false;
+    canvas::drawFloating(*s.editBitmap, rect, s);
+    editToDocument(rect);
+    s.modified = true;
+}
+
+// The document under rect, clipped to the edit area, as one undo record.
+bool CanvasView::recordSelectionRegion(const gdi::Rect& rect) {
+    EditorState& s = editorState;
+    const gdi::Bitmap* doc = editImage.bitmap();
+    const gdi::Rect r = canvas::normalizeRect(rect).intersect(editArea());
+    if (!doc || !s.editBitmap || r.isEmpty()) return false;
+    const gdi::Rect documentRect = r.offset(s.editOriginX, s.editOriginY);
+    PixelBlock pixels = PixelBlock::copyOf(*doc, documentRect);
+    s.redoList.clear();
+    return !pixels.empty() && s.undoList.pushRegion(documentRect, std::move(pixels));
+}
+
+// A selection lifted for a move that has not floated yet is stamped back
+// too, so that its cut-out never stays behind without its pixels.
+void CanvasView::dropSelection() {
+    EditorState& s = editorState;
+    if (s.feedbackShown && s.toolStage == 0) eraseFeedback();
+    if (!s.selectionActive) return;
+    if (s.selectionFloating || s.liftPending) {
+        stampSelection(s.selectionRect);
+    } else {
+        documentToEdit(s.selectionSourceRect.offset(s.editOriginX, s.editOriginY));
+        documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
+    }
+    releaseMasks();
+    invalidatePreviewRect(s.selectionSourceRect);
+    invalidateImageRect(s.selectionSourceRect);
+    invalidateImageRect(s.selectionRect);
+    invalidateLibraryCell();
+    s.selectionActive = false;
+    s.selectionRect = {};
+    s.selectionFloating = false;
+    s.liftPending = false;
+}
+
+// A new selection that cannot be captured (no memory) is no selection.
+void CanvasView::beginSelection(const gdi::Rect& rect) {
+    EditorState& s = editorState;
+    s.selectionRect = s.selectionSourceRect = rect;
+    s.selectionActive = true;
+    s.markingInProgress = s.selectionFloating = s.liftPending = false;
+    if (captureSelection()) return;
+    releaseMasks();
+    s.selectionActive = false;
+    s.selectionRect = {};
+}
+
+void CanvasView::selectAll() {
+    EditorState& s = editorState;
+    if (s.selectionActive) refreshSelectionArea(s.selectionRect);
+    const Extent e = s.editSize();
+    s.previewRect = {};
+    s.toolStage = 0;
+    beginSelection({0, 0, e.cx, e.cy});
+    refreshSelectionArea(s.selectionRect);
+}
+
+void CanvasView::restyleSelection() {
+    EditorState& s = editorState;
+    if (s.feedbackShown && s.toolStage == 0) eraseFeedback();
+    if (!s.selectionActive) return;
+    if (canvas::selectionUsesMask(s)) rebuildMasks();
+    const bool selecting = s.currentTool == ToolSelectRect || s.currentTool == ToolSelectFree;
+    if (!selecting || !s.selectionFloating || !s.editBitmap) return;
+    documentToEdit(s.selectionSourceRect.offset(s.editOriginX, s.editOriginY));
+    documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
+    canvas::drawFloating(*s.editBitmap, s.selectionRect, s);
+    refreshSelectionArea(s.selectionSourceRect);
+    refreshSelectionArea(s.selectionRect);
+}
+
+void CanvasView::floatSelection(gdi::BitmapPtr picture, const gdi::Rect& rect) {
+    EditorState& s = editorState;
+    if (!picture || !s.editBitmap) return;
+    s.selectionRect = s.selectionSourceRect = {rect.left, rect.top, rect.left + picture->width(),
+                                               rect.top + picture->height()};
+    s.selectionActive = s.selectionFloating = s.liftPending = true;
+    replaceSelectionBitmap(std::move(picture));
+    rebuildMasks();
+    canvas::drawFloating(*s.editBitmap, s.selectionRect, s);
+    refreshSelectionArea(s.selectionRect);
+}

@@ -1,0 +1,252 @@
+// The selection under the pointer: its hit test on hover and press, moving
+// it (a press inside; with Control a copy stays behind), stretching it by a
+// handle, and cancelling these drags and the marking with Esc.
+//
+// A move: the press lifts the selection (or records an empty place for a
+// copy) and enters ToolMoveSelection; each move draws the floating pixels
+// at dragRect on the edit surface, the document showing through at the
+// place they left; the release makes dragRect the selection's place.
+// A stretch: the press enters ToolStretchSelection and shows an inverted
+// frame around dragRect; the moves drag its edges; the release rescales
+// the floating pixels onto it.
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/selection_geometry.h"
+#include "canvas/selection_pixels.h"
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+
+int CanvasView::selectionHitAt(gdi::Point canvasPoint) const {
+    const EditorState& s = editorState;
+    const int p = s.pixelPitch();
+    const int hit = canvas::hitTestSelection(canvasPoint, s.selectionRect, p, canvas::selectionBand(s.zoomIndex, p));
+    return s.currentTool == ToolText && hit != canvas::HitInside ? canvas::HitNone : hit;
+}
+
+int CanvasView::hoverSelection(const MouseEvent& e, int hit) {
+    EditorState& s = editorState;
+    const bool dragging = s.currentTool == ToolMoveSelection || s.currentTool == ToolStretchSelection;
+    if (!s.selectionActive || dragging || s.markingInProgress) return hit;
+    hit = selectionHitAt(e.canvas);
+    if (hit == canvas::HitNone) return hit;
+    kit::setCursor(canvas::selectionCursor(hit));
+    if (s.toolStage == 0 && s.feedbackShown) eraseFeedback();
+    return hit;
+}
+
+bool CanvasView::pressSelection(const MouseEvent& e) {
+    if (!editorState.selectionActive) return false;
+    const int hit = selectionHitAt(e.canvas);
+    if (hit == canvas::HitInside) pickUpSelection(e);
+    else if (hit != canvas::HitNone) beginStretch(hit);
+    return hit != canvas::HitNone;
+}
+
+// ---- Moving ------------------------------------------------------------------
+
+void CanvasView::pickUpSelection(const MouseEvent& e) {
+    EditorState& s = editorState;
+    if (s.toolStage == 0) eraseFeedback();
+    s.previousTool = s.currentTool;
+    s.dragRect = s.selectionRect;
+    s.anchorPoint = e.image;
+    if (!(e.flags & kit::MK_CONTROL)) {
+        if (!s.selectionFloating) liftSelection(s.selectionRect);
+    } else if (s.selectionFloating) {
+        stampSelection(s.selectionRect);
+    } else {
+        s.redoList.clear();
+        s.liftPending = s.undoList.pushEmpty();
+    }
+    moveFloating(s.anchorPoint, false);
+    s.currentTool = ToolMoveSelection;
+    s.selectionFloating = false;
+    refreshSelectionArea(s.selectionRect);
+    kit::setCursor(kit::IDC_CROSS);
+    kit::setCapture(hwnd());
+}
+
+// The floating pixels go from dragRect to their new place, which keeps
+// their size and never leaves the edit area; only the two places are
+// copied and repainted.
+void CanvasView::moveFloating(gdi::Point q, bool final) {
+    EditorState& s = editorState;
+    if (!s.editBitmap) return;
+    const gdi::Point d{q.x - s.anchorPoint.x, q.y - s.anchorPoint.y};
+    const gdi::Rect n = canvas::movedSelection(s.selectionRect, d, s.editSize());
+    if (final && s.currentTool == ToolSelectFree) {
+        const int dx = n.left - s.selectionRect.left, dy = n.top - s.selectionRect.top;
+        for (gdi::Point& p : s.lassoPoints) p = {p.x + dx, p.y + dy};
+    }
+    const gdi::Rect old = s.dragRect;
+    documentToEdit(old.offset(s.editOriginX, s.editOriginY));
+    s.dragRect = n;
+    canvas::drawFloating(*s.editBitmap, n, s);
+    if (autoScroll(q.x, q.y)) {
+        kit::invalidateRect(hwnd(), std::nullopt, true);
+        kit::updateWindow(hwnd());
+    }
+    refreshSelectionArea(old);
+    refreshSelectionArea(n);
+}
+
+void CanvasView::dragSelection(const MouseEvent& e) {
+    moveFloating(e.image, false);
+    editorState.selectionFloating = true;
+}
+
+// Also a release without a move leaves the selection floating where it is.
+void CanvasView::finishMove(const MouseEvent& e) {
+    EditorState& s = editorState;
+    s.dragHandle = 0;
+    s.currentTool = s.previousTool;
+    kit::releaseCapture();
+    moveFloating(e.image, true);
+    s.selectionRect = s.dragRect;
+    s.selectionFloating = true;
+    kit::setCursor(s.currentCursor);
+    s.modified = true;
+    refreshSelectionArea(s.selectionRect);
+}
+
+// ---- Stretching --------------------------------------------------------------
+
+void CanvasView::drawStretchFrame(const gdi::Rect& imageRect) {
+    const auto bars = canvas::stretchFrameBars(canvas::normalizeRect(imageRect), editorState.pixelPitch());
+    invertBoxes({-scrollX, -scrollY}, bars);
+}
+
+void CanvasView::beginStretch(int handle) {
+    EditorState& s = editorState;
+    if (s.toolStage == 0) eraseFeedback();
+    s.previousTool = s.currentTool;
+    s.dragRect = s.selectionRect;
+    s.currentTool = ToolStretchSelection;
+    s.dragHandle = handle;
+    kit::setCursor(canvas::selectionCursor(handle));
+    drawStretchFrame(s.dragRect);
+    kit::setCapture(hwnd());
+}
+
+void CanvasView::updateStretch(gdi::Point q) {
+    EditorState& s = editorState;
+    drawStretchFrame(s.dragRect);
+    const gdi::Point grid = s.gridByImages ? gdi::Point{s.imageGridWidth, s.imageGridHeight} : gdi::Point{};
+    s.dragRect = canvas::stretchedSelection(s.dragRect, s.dragHandle, q, s.editSize(), grid);
+    if (autoScroll(q.x, q.y)) {
+        kit::invalidateRect(hwnd(), std::nullopt, true);
+        kit::updateWindow(hwnd());
+    }
+    drawStretchFrame(s.dragRect);
+}
+
+// A selection that was only marked floats from now on as a stretched copy
+// over its source, with an empty record for its stamp to join.
+void CanvasView::finishStretch() {
+    EditorState& s = editorState;
+    drawStretchFrame(s.dragRect);
+    s.dragHandle = 0;
+    s.currentTool = s.previousTool;
+    kit::releaseCapture();
+    applyStretch(canvas::normalizeRect(s.dragRect), s.selectionRect);
+    if (!s.selectionFloating) {
+        s.redoList.clear();
+        s.liftPending = s.undoList.pushEmpty();
+        s.selectionSourceRect = {};
+        s.selectionFloating = true;
+    }
+    kit::setCursor(s.currentCursor);
+    s.modified = true;
+}
+
+namespace {
+
+// A new bitmap of bmp's format (depth, table, channel masks) at r's size.
+gdi::BitmapPtr bitmapLike(const gdi::Bitmap& bmp, const gdi::Rect& r) {
+    gdi::BitmapPtr out = gdi::Bitmap::create(r.width(), r.height(), bmp.bitsPerPixel(), bmp.colorTable());
+    if (out) out->setMasks(bmp.masks());
+    return out;
+}
+
+}  // namespace
+
+// Rescales the floating pixels (and the mask and outline, when it has them)
+// from o onto n. Nothing changes when the memory for them cannot be had.
+void CanvasView::applyStretch(const gdi::Rect& n, const gdi::Rect& o) {
+    EditorState& s = editorState;
+    if (!s.selectionBitmap || !s.editBitmap || n.isEmpty() || o.isEmpty()) return;
+    gdi::BitmapPtr pixels = bitmapLike(*s.selectionBitmap, n);
+    if (!pixels) return;
+    const gdi::Rect to{0, 0, n.width(), n.height()}, from{0, 0, o.width(), o.height()};
+    gdi::DC(pixels.get()).stretchBlt(to, gdi::DC(s.selectionBitmap.get()), from);
+    if (canvas::selectionUsesMask(s) && s.selectionMask) {
+        gdi::BitmapPtr mask = gdi::Bitmap::createMonochrome(n.width(), n.height());
+        if (!mask) return;
+        gdi::DC(mask.get()).stretchBlt(to, gdi::DC(s.selectionMask.get()), from);
+        s.maskDC.selectBitmap(mask.get());
+        s.selectionMask = std::move(mask);
+        canvas::rescaleLasso(s.lassoPoints, n, o);
+    }
+    replaceSelectionBitmap(std::move(pixels));
+    const gdi::Rect restore = s.selectionFloating ? o : s.selectionSourceRect;
+    documentToEdit(restore.offset(s.editOriginX, s.editOriginY));
+    canvas::drawFloating(*s.editBitmap, n, s);
+    refreshSelectionArea(o);
+    s.selectionRect = n;
+    s.feedbackShown = 0;
+    refreshSelectionArea(n);
+    kit::updateWindow(hwnd());
+}
+
+// ---- Cancelling (Esc) ----------------------------------------------------------
+
+void CanvasView::cancelSelectionGesture() {
+    EditorState& s = editorState;
+    switch (s.currentTool) {
+    case ToolSelectRect:
+        if (s.toolStage != 0) endMarking();
+        if (s.selectionActive) dropSelection();
+        break;
+    case ToolSelectFree:
+        if (s.toolStage == 0) {
+            if (s.selectionActive) dropSelection();
+            break;
+        }
+        documentToEdit(lassoArea().offset(s.editOriginX, s.editOriginY));
+        refreshSelectionArea(lassoArea());
+        endMarking();
+        s.lassoPoints.clear();
+        kit::updateWindow(hwnd());
+        break;
+    case ToolMoveSelection: cancelDrag(true); break;
+    case ToolStretchSelection:
+        drawStretchFrame(s.dragRect);
+        cancelDrag(s.selectionFloating || s.liftPending);
+        break;
+    default: break;
+    }
+}
+
+void CanvasView::endMarking() {
+    EditorState& s = editorState;
+    eraseFeedback();
+    kit::releaseCapture();
+    s.toolStage = 0;
+    s.markingInProgress = false;
+}
+
+// With a record of its own the selection is undone silently (put down
+// first, so the drag's stamp goes with its lift); a selection that was only
+// marked is just put down.
+void CanvasView::cancelDrag(bool undoSelection) {
+    EditorState& s = editorState;
+    kit::releaseCapture();
+    if (undoSelection) undo(true);
+    else dropSelection();
+    s.currentTool = s.previousTool;
+    s.dragHandle = 0;
+    documentToEdit(s.dragRect.offset(s.editOriginX, s.editOriginY));
+    refreshSelectionArea(s.dragRect);
+    kit::updateWindow(hwnd());
+}
