@@ -10,11 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/gdi/byte_scan.h"
 #include "platform/gdi/rows.h"
 
 namespace gdi {
-
-static_assert(std::endian::native == std::endian::little, "8-bit scans read bytes low first");
 
 namespace {
 
@@ -47,52 +46,17 @@ struct AnyRows : RowScans<AnyRows> {
     bool is(int y, int x) const { return bmp.getValue(x, y) == old; }
 };
 
-// 8-bit rows, eight pixels per comparison.
+// 8-bit rows, up to 64 pixels per comparison.
 struct ByteRows {
     const Bitmap& bmp;
     std::uint8_t old;
-    static constexpr std::uint64_t ONES = 0x0101010101010101ull;
-    std::uint64_t diff(const std::uint8_t* p) const {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        return w ^ (ONES * old);
-    }
-    // Flags the zero bytes of d (the old pixels): none when there are none,
-    // and the lowest flag is always exact.
-    static std::uint64_t zeroFlags(std::uint64_t d) { return (d - ONES) & ~d & (ONES << 7); }
-    // Whether any of the 32 bytes from p differs from old, or equals it.
-    bool anyOther(const std::uint8_t* p) const {
-        return (diff(p) | diff(p + 8) | diff(p + 16) | diff(p + 24)) != 0;
-    }
-    bool anyOld(const std::uint8_t* p) const {
-        return (zeroFlags(diff(p)) | zeroFlags(diff(p + 8)) | zeroFlags(diff(p + 16)) |
-                zeroFlags(diff(p + 24))) != 0;
-    }
     bool is(int y, int x) const { return bmp.row(y)[x] == old; }
     int runEnd(int y, int x, int end) const { return runEnd(bmp.row(y), x, end); }
-    int runEnd(const std::uint8_t* p, int x, int end) const {
-        while (x + 32 <= end && !anyOther(p + x)) x += 32;
-        for (; x + 8 <= end; x += 8)
-            if (const std::uint64_t d = diff(p + x)) return x + std::countr_zero(d) / 8;
-        while (x < end && p[x] == old) ++x;
-        return x;
-    }
+    int runEnd(const std::uint8_t* p, int x, int end) const { return findForward(p, x, end, old, false); }
     int runStart(int y, int x, int begin) const {
-        const std::uint8_t* p = bmp.row(y);
-        while (x - 31 >= begin && !anyOther(p + x - 31)) x -= 32;
-        for (; x - 7 >= begin; x -= 8)
-            if (const std::uint64_t d = diff(p + x - 7)) return x - std::countl_zero(d) / 8 + 1;
-        while (x >= begin && p[x] == old) --x;
-        return x + 1;
+        return findBackward(bmp.row(y), x, begin, old, false) + 1;
     }
-    int nextOld(int y, int x, int end) const {
-        const std::uint8_t* p = bmp.row(y);
-        while (x + 32 <= end && !anyOld(p + x)) x += 32;
-        for (; x + 8 <= end; x += 8)
-            if (const std::uint64_t zero = zeroFlags(diff(p + x))) return x + std::countr_zero(zero) / 8;
-        while (x < end && p[x] != old) ++x;
-        return x;
-    }
+    int nextOld(int y, int x, int end) const { return findForward(bmp.row(y), x, end, old, true); }
     bool sameRun(int y, int l, int r, const Rect& b) const {
         const std::uint8_t* p = bmp.row(y);
         if ((l > b.left && p[l - 1] == old) || (r < b.right && p[r] == old)) return false;
@@ -317,27 +281,18 @@ struct SetRows : RowScans<SetRows<Fast>> {
         while (l > begin && is(y, l - 1)) l = fast.runStart(y, l - 2, begin);
         return l;
     }
-    // Walls are mostly of one value: eight bytes of one value outside the
-    // area are passed over at once.
+    // Walls are mostly of one value: in 8-bit rows a stretch of one value
+    // outside the area is passed over at once.
     int nextOld(int y, int x, int end) const {
-        while (x < end) {
-            if (x + 8 <= end && eightOutside(y, x)) {
-                x += 8;
+        while (x < end && !is(y, x)) {
+            if constexpr (std::is_same_v<Fast, ByteRows>) {
+                const std::uint8_t* p = bmp.row(y);
+                x = findForward(p, x, end, p[x], false);
             } else {
-                if (is(y, x)) return x;
                 ++x;
             }
         }
         return x;
-    }
-    bool eightOutside(int y, int x) const {
-        if constexpr (std::is_same_v<Fast, ByteRows>) {
-            std::uint64_t w;
-            std::memcpy(&w, bmp.row(y) + x, 8);
-            return w == ByteRows::ONES * (w & 0xFF) && !match[w & 0xFF];
-        } else {
-            return false;
-        }
     }
     bool sameRun(int y, int l, int r, const Rect& b) const {
         if ((l > b.left && is(y, l - 1)) || (r < b.right && is(y, r))) return false;
