@@ -79,6 +79,9 @@ void MainFrame::openDocument() {
 // mode on; a width of whole cells alone leaves it as it was.
 bool MainFrame::openPath(const std::string& path) {
     EditorState& s = editorState;
+    // A floating selection or text box belongs to the image it was made on:
+    // it goes down there, not into the file's pixels once they are loaded.
+    putDownFloatingPixels();
     if (!editImage.loadFromFile(path)) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_READ, res::IDS_ERROR, kit::MB_OK | kit::MB_ICONINFORMATION);
         return false;

@@ -31,7 +31,9 @@ bool MainFrame::runImageParameters(bool fromMenu) {
     if (fromMenu && v.width == s.imageWidth && v.height == s.imageHeight && v.depth == s.bitsPerPixel) {
         return false;
     }
-    if (fromMenu) putDownFloatingPixels();
+    // Before the image changes: a floating selection goes down into the
+    // pixels it was made on (New discards them with it).
+    putDownFloatingPixels();
     if (!editImage.recreate(v.width, v.height, v.depth, fromMenu, false)) {
         showCannotCreate(hwnd());
         return false;

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "image/messages.h"
+#include "image/row_padding.h"
+#include "platform/kit/core/clipboard.h"
 #include "platform/kit/core/controls.h"
 #include "platform/kit/core/file_drop.h"
 #include "resources/commands.h"
@@ -341,6 +343,50 @@ TEST_F(DocumentTest, ADroppedFileOpensAfterTheQuestion) {
     EXPECT_EQ(h.title(), "Ралмина - drop.bmp");
     EXPECT_EQ(imageLook().width, 32);
     EXPECT_TRUE(h.frame().libraryModeOn());
+}
+
+// Found by the soak: a pasted selection still floating when a file was
+// opened or a new image made went down into the new pixels (and into the
+// row padding of a narrower 1-bit file).
+TEST(Documents, OpenAndNewPutAFloatingSelectionDownOnTheOldImageFirst) {
+    fixtures::ScratchDir dir;
+    const std::string path = dir.file("narrow.bmp");
+    gdi::BitmapPtr narrow = gdi::Bitmap::createMonochrome(16, 48);
+    for (int y = 0; y < 48; ++y) narrow->setPixel(y % 16, y, gdi::WHITE);
+    ASSERT_TRUE(writeBmp(path, *narrow));
+    for (const int command : {res::CMD_OPEN, res::CMD_NEW}) {
+        SCOPED_TRACE(command);
+        Harness h;
+        gdi::BitmapPtr black = gdi::Bitmap::create(40, 40, 24);
+        {
+            kit::ClipboardSession board(h.frameWindow());
+            ASSERT_TRUE(board.opened());
+            board->setContents({std::move(black), {}});
+        }
+        h.command(res::CMD_PASTE);
+        h.pump();
+        ASSERT_TRUE(h.state().selectionActive);
+        h.modal().answerButton(kit::IDNO);  // the pasted pixels are not saved
+        if (command == res::CMD_OPEN) {
+            h.modal().answerPath(path);
+        } else {
+            h.modal().answerDialog([](kit::ModalDialog& d) {
+                kit::typeText(kit::childById(d.dialogWindow(), 1003), "16");
+                kit::clickButton(kit::childById(d.dialogWindow(), kit::IDOK));
+                return kit::IDOK;
+            });
+        }
+        h.command(command);
+        h.pump();
+        const gdi::Bitmap& now = *editImage.bitmap();
+        EXPECT_FALSE(h.state().selectionActive);
+        if (command == res::CMD_OPEN) {
+            EXPECT_TRUE(fixtures::samePixels(now, *narrow));
+        } else {
+            EXPECT_EQ(now.getPixel(0, 0), gdi::WHITE);
+        }
+        EXPECT_TRUE(rowPaddingClear(now));
+    }
 }
 
 }  // namespace
