@@ -19,4 +19,7 @@ if [[ ! -x $soak ]]; then
     exit 2
 fi
 export QT_QPA_PLATFORM=offscreen
+# For the sanitizer build: the leak suppressions of the test suite.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 exec "$soak" "$@"

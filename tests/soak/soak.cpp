@@ -295,10 +295,11 @@ static std::string stateLine() {
     return line;
 }
 
-void Soak::report(const std::string& fault) const {
+void Soak::report(const std::string& fault) {
     std::printf("soak: FAILED, seed %llu, step %lld: %s\n", static_cast<unsigned long long>(options_.seed),
                 static_cast<long long>(step_), fault.c_str());
     std::printf("state: %s\n", stateLine().c_str());
+    std::printf("files: %s\n", places_.keepScratch().c_str());
     std::printf("the last steps since the program started:\n");
     for (const std::string& line : recent_) std::printf("  %s\n", line.c_str());
     std::fflush(stdout);

@@ -69,7 +69,7 @@ private:
     // running: the program is still there (else only the files are checked).
     std::optional<std::string> check(const Done& done, bool running);
     void record(const Done& done);
-    void report(const std::string& fault) const;
+    void report(const std::string& fault);
 
     SoakOptions options_;
     SoakRandom random_;

@@ -1,5 +1,6 @@
 #include "tests/soak/soak_files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "image/bmp_file.h"
@@ -18,29 +19,6 @@ std::uint32_t get16(std::span<const std::uint8_t> b, std::size_t at) {
 
 }  // namespace
 
-std::optional<std::string> paddingFault(std::span<const std::uint8_t> rows, int width, int height,
-                                        int bitsPerPixel) {
-    const std::int64_t rowBytes = gdi::rowBytesFor(width, bitsPerPixel);
-    const std::int64_t usedBits = std::int64_t(width) * bitsPerPixel;
-    const std::int64_t firstPad = usedBits / 8;
-    // Pixels are packed from the high bits down: the low bits of a partly
-    // used byte are padding.
-    const std::uint8_t partMask = std::uint8_t(usedBits % 8 ? 0xFFu >> (usedBits % 8) : 0);
-    for (int r = 0; r < height; ++r) {
-        const std::uint8_t* row = rows.data() + std::size_t(r) * std::size_t(rowBytes);
-        std::int64_t k = firstPad;
-        if (partMask && (row[k++] & partMask)) return "row " + std::to_string(r) + " has pad bits set";
-        for (; k < rowBytes; ++k) {
-            if (row[k]) return "row " + std::to_string(r) + " has pad byte " + std::to_string(row[k]);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> paddingFault(const gdi::Bitmap& b) {
-    return paddingFault({b.bits(), b.imageBytes()}, b.width(), b.height(), b.bitsPerPixel());
-}
-
 std::optional<std::string> writtenFileFault(std::span<const std::uint8_t> file) {
     if (file.size() < 54 || file[0] != 'B' || file[1] != 'M') return "no BMP header";
     if (get32(file, 2) != file.size()) return "the header's file size is not the file's";
@@ -52,11 +30,13 @@ std::optional<std::string> writtenFileFault(std::span<const std::uint8_t> file) 
     if (offset != std::uint64_t(14 + bmpInfoSize(depth))) return "the pixels are not where the writer puts them";
     const std::uint64_t rowsSize = std::uint64_t(gdi::rowBytesFor(width, depth)) * std::uint64_t(height);
     if (file.size() != offset + rowsSize) return "the file is not as long as its rows";
-    if (auto fault = paddingFault(file.subspan(offset), width, height, depth)) return *fault;
     const gdi::BitmapPtr read = decodeBmp(file);
     if (!read) return "the reader refuses it";
     const std::vector<std::uint8_t> again = encodeBmp(*read);
-    if (!std::equal(again.begin(), again.end(), file.begin(), file.end())) return "it does not read back to itself";
+    // The reader clears row padding, so padding that is not zero shows here.
+    if (!std::equal(again.begin(), again.end(), file.begin(), file.end())) {
+        return "it does not read back to the same bytes (its row padding is not zero)";
+    }
     return std::nullopt;
 }
 

@@ -5,8 +5,8 @@
 
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
+#include "image/row_padding.h"
 #include "resources/commands.h"
-#include "tests/soak/soak_files.h"
 
 namespace soakcheck {
 
@@ -49,7 +49,7 @@ std::optional<std::string> image() {
         return "EditorState says " + sizeText(s.imageWidth, s.imageHeight, s.bitsPerPixel) + ", the image is " +
                sizeText(b->width(), b->height(), b->bitsPerPixel());
     }
-    if (auto fault = soakfiles::paddingFault(*b)) return "the image's " + *fault;
+    if (!rowPaddingClear(*b)) return "the image's row padding is not zero";
     return std::nullopt;
 }
 

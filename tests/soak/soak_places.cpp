@@ -96,7 +96,7 @@ SoakPlaces::~SoakPlaces() {
     fullMount_.reset();
     readOnlyMount_.reset();
     std::error_code ec;
-    fs::remove_all(scratch_, ec);
+    if (!keep_) fs::remove_all(scratch_, ec);
     // Plain rmdir for the mount points: it never reaches through a mount.
     for (const std::string& dir : {root_ + "/full", root_ + "/read-only", corpus_, root_}) ::rmdir(dir.c_str());
 }

@@ -35,6 +35,12 @@ public:
 
     // What could not be set up, for the run's first line; empty when all was.
     const std::string& missing() const { return missing_; }
+    // Leaves the scratch folder in place at the end (after a failure, for
+    // a look at its files); its path.
+    const std::string& keepScratch() {
+        keep_ = true;
+        return scratch_;
+    }
 
     // The answers of the Open and Save dialogs; none is Cancel.
     std::optional<std::string> openPath();
@@ -71,6 +77,7 @@ private:
     std::string corpus_;    // the corpus, bound read-only
     std::unique_ptr<fixtures::TinyMount> fullMount_, readOnlyMount_;
     bool corpusBound_ = false;
+    bool keep_ = false;
     std::vector<std::string> corpusFiles_;
     std::vector<std::string> starters_;
     std::map<std::string, Known> known_;
