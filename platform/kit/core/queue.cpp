@@ -26,6 +26,7 @@ struct Queue {
     std::optional<int> quitCode;
     std::map<std::pair<Hwnd, int>, Timer> timers;
     std::uint64_t pass = 0;
+    bool paintPending = false;  // false: no window has a region it could paint now
     std::function<void(const Msg&)> observer;
     std::function<std::int64_t()> clock;
     std::function<std::int64_t()> calendar;
@@ -51,13 +52,19 @@ bool takePosted(Msg& msg) {
     return false;
 }
 
+// A search that finds nothing to paint is not made again until a region
+// grows, since the queue is asked after every message and the windows are
+// many.
 bool takePaint(Msg& msg) {
+    Queue& q = queue();
+    if (!q.paintPending) return false;
     for (auto& [hwnd, r] : detail::windows()) {
         if (!r.update.isEmpty() && !r.destroying && detail::visibleChain(hwnd)) {
             msg = {hwnd, WM_PAINT, 0, 0};
             return true;
         }
     }
+    q.paintPending = false;
     return false;
 }
 
@@ -113,6 +120,8 @@ void resetQueueClocks() {
     queue().calendar = {};
     queue().observer = {};
 }
+
+void notePaintPending() { queue().paintPending = true; }
 
 void postNext(const Msg& msg) {
     queue().posted.push_front(msg);
