@@ -1,12 +1,18 @@
 // The cancel of the gesture in progress (UM_CANCEL, the Esc key), by tool.
 
 #include "canvas/canvas_view.h"
+#include "canvas/text_entry_dialog.h"
 #include "canvas/tool_values.h"
 #include "image/messages.h"
 #include "resources/commands.h"
 
 kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
     EditorState& s = editorState;
+    // The text box dragged as a selection has no record to undo.
+    if (s.currentTool != ToolText && textToolCurrent()) {
+        cancelTextDrag();
+        return 0;
+    }
     switch (s.currentTool) {
     case ToolSpray:
         killSprayTimer();
@@ -23,13 +29,14 @@ kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
     case ToolRectangle:
     case ToolEllipse: cancelShapeTool(); break;
     case ToolText:
-        kit::postMessage(hwnd(), UM_END_TEXT);
+        kit::postMessage(hwnd(), UM_END_TEXT, END_TEXT_CLOSED);
         break;
     case ToolSelectRect:
     case ToolSelectFree:
     case ToolMoveSelection:
     case ToolStretchSelection: cancelSelectionGesture(); break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }

@@ -41,6 +41,10 @@ CanvasView::CanvasView() {
     onMessage(kit::WM_TIMER, &CanvasView::onTimer);
     onMessage(kit::WM_DESTROY, &CanvasView::onDestroy);
     addSelectionMessages();
+    onMessage(UM_BEGIN_TEXT, &CanvasView::onBeginText);
+    onMessage(UM_END_TEXT, &CanvasView::onEndText);
+    onMessage(UM_TEXT_STYLE_CHANGED, &CanvasView::onTextStyleChanged);
+    addClipboardMessages();
 }
 
 CanvasView::~CanvasView() { destroy(); }
@@ -136,10 +140,12 @@ kit::LResult CanvasView::onCenterOnPixel(kit::WParam, kit::LParam l, bool&) {
     return 0;
 }
 
-// The spray timer goes with the window, long before the editor state's
-// teardown at exit, when the window kit is gone.
+// The spray timer and the text tool's dialog go with the window, long
+// before the editor state's teardown at exit, when the window kit is gone;
+// an uncommitted text box is not put into the image then.
 kit::LResult CanvasView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
     killSprayTimer();
+    closeTextEntry();
     handled = false;
     return 0;
 }

@@ -8,15 +8,19 @@
 // (canvas_cancel.cpp). The mouse handlers and the tool state machine are in
 // mouse_input.cpp, the image-size drag in resize_drag.cpp, the freehand
 // tools in freehand.cpp and spray.cpp, the shape tools in shape_tools.cpp
-// and shape_gestures.cpp, and what every committing tool shares in
+// and shape_gestures.cpp, the text tool in text_tool.cpp, Copy, Cut and
+// Paste in clipboard_commands.cpp, and what every committing tool shares in
 // tool_commit.cpp.
 
+#include <memory>
 #include <span>
 
 #include "canvas/preview_change.h"
 #include "image/editor_state.h"
 #include "platform/gdi/types.h"
 #include "platform/kit/core/scroll_view.h"
+
+class TextEntryDialog;
 
 class CanvasView : public kit::ScrollView {
 public:
@@ -101,6 +105,14 @@ public:
 
     // The size lParam of UM_UPDATE_STATUS that clears the size pane.
     static constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
+
+    // ---- Text tool (text_tool.cpp) --------------------------------------------
+    // Copies the text box into the image with one undo record and marks the
+    // document modified; the box then ends. A box without pixels (no text)
+    // commits nothing.
+    void commitText();
+    // True while the text tool is current, also while its box is dragged.
+    bool textToolCurrent() const;
 
     // ---- Selection, image coordinates (selection*.cpp) -----------------------
     // The floating selection's operations, also for the text tool and the
@@ -279,4 +291,46 @@ private:
     // Esc during a marking, a move or a stretch, or with a selection shown.
     void cancelSelectionGesture();
     void cancelDrag(bool undoSelection);
+
+    // Copy, Cut and Paste (clipboard_commands.cpp).
+    void addClipboardMessages();
+    void copySelection(bool cut);
+    void cutSelection();
+    void pasteFromClipboard();
+    void putDownForPaste();
+    // Asks, then enlarges the image to hold width by height; false when the
+    // paste stops (library mode, declined, no memory).
+    bool enlargeForPaste(int width, int height);
+    void floatPastedPicture(const gdi::Bitmap& picture);
+
+    // The text tool (text_tool.cpp): its dialog, the box rendered anew after
+    // every change, the gestures of its ToolText branches.
+    kit::LResult onBeginText(kit::WParam, kit::LParam, bool&);
+    kit::LResult onEndText(kit::WParam, kit::LParam, bool&);
+    kit::LResult onTextStyleChanged(kit::WParam, kit::LParam, bool&);
+    void renderText();
+    // Puts the image back under the box and forgets the box.
+    void removeTextBox();
+    // Closes the dialog without committing anything (the canvas goes).
+    void closeTextEntry();
+    struct TextEntryDeleter {
+        void operator()(TextEntryDialog* dialog) const;
+    };
+    std::unique_ptr<TextEntryDialog, TextEntryDeleter> textEntry_;
+    // The gestures on the box and its drag as a selection's move.
+    void pressTextTool(const MouseEvent& e);
+    // A press on the box's inside picks it up (its handles do nothing);
+    // false when the press is elsewhere.
+    bool pressTextBox(const MouseEvent& e);
+    void pickUpTextBox(const MouseEvent& e);
+    void finishTextBoxMove(const MouseEvent& e);
+    // Ends a drag of the box where it stands, the text tool current again.
+    void endTextDrag();
+    void cancelTextDrag();
+    // The tool to return to when the text tool's dialog is closed: the one
+    // in use when the tool began (previousTool changes while the box moves).
+    int textReturnTool_ = 0;
+    // Where the next box starts when there is none: where the last one was
+    // before its text was emptied; none after a commit.
+    std::optional<gdi::Point> textCorner_;
 };

@@ -19,23 +19,6 @@
 #include "canvas/tool_values.h"
 #include "image/messages.h"
 
-namespace {
-
-// The tools that mark the pixel under the pointer with a cross-hair while
-// no gesture runs.
-bool hasHoverCrossHair(int tool) {
-    switch (tool) {
-    case ToolRectangle:
-    case ToolEllipse:
-    case ToolSelectRect:
-    case ToolSelectFree:
-    case ToolText: return true;
-    default: return false;
-    }
-}
-
-}  // namespace
-
 bool CanvasView::isInsideImage(int cx, int cy) const {
     const Extent view = editorState.viewSize();
     const int m = canvas::FRAME_MARGIN;
@@ -144,6 +127,7 @@ void CanvasView::moveTool(const MouseEvent& e) {
     case ToolRectangle:
     case ToolEllipse: moveShapeTool(e); break;
     case ToolSelectRect:
+    case ToolText:
         if (s.toolStage == 0) hoverCrossHair(e);
         else dragMarkingRect(e);
         break;
@@ -153,11 +137,7 @@ void CanvasView::moveTool(const MouseEvent& e) {
         break;
     case ToolMoveSelection: dragSelection(e); break;
     case ToolStretchSelection: updateStretch(e.image); break;
-    default:
-        // TODO: the text tool follows the pointer here
-        // once they exist; until then their idle cross-hair.
-        if (hasHoverCrossHair(s.currentTool) && s.toolStage == 0) hoverCrossHair(e);
-        break;
+    default: break;
     }
 }
 
@@ -182,7 +162,7 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
     const int handle = s.libraryEditing ? 0 : hitSizeHandle(e.canvas.x, e.canvas.y);
     if (handle != 0) {
         beginResizeDrag(handle);
-    } else if (!pressSelection(e)) {
+    } else if (!(textToolCurrent() ? pressTextBox(e) : pressSelection(e))) {
         switch (s.currentTool) {
         case ToolColorPick: pickColorAt(p.x, p.y, false); break;
         case ToolPencil:
@@ -213,7 +193,8 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
         case ToolEllipse: pressShapeTool(e, false); break;
         case ToolSelectRect: beginMarkingRect(e); break;
         case ToolSelectFree: beginLasso(e); break;
-        default: break;  // TODO: the text tool.
+        case ToolText: pressTextTool(e); break;
+        default: break;
         }
     }
     s.lastStrokePoint = p;
@@ -231,15 +212,19 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
     case ToolEraser:
     case ToolBrush: endStroke(); break;
     case ToolSpray: stopSpray(); break;
-    case ToolSelectRect: finishMarkingRect(e); break;
-    case ToolSelectFree: finishLasso(e); break;
-    case ToolMoveSelection: finishMove(e); break;
-    case ToolStretchSelection: finishStretch(); break;
     case ToolLine:
     case ToolCurve:
     case ToolRectangle:
     case ToolEllipse: releaseShapeTool(e, false); break;
-    default: break;  // TODO: the text tool.
+    case ToolSelectRect:
+    case ToolText: finishMarkingRect(e); break;
+    case ToolSelectFree: finishLasso(e); break;
+    case ToolMoveSelection:
+        if (textToolCurrent()) finishTextBoxMove(e);
+        else finishMove(e);
+        break;
+    case ToolStretchSelection: finishStretch(); break;
+    default: break;
     }
     handled = false;
     return 0;

@@ -23,8 +23,10 @@ void CanvasView::addSelectionMessages() {
     onMessage(res::CMD_SELECT_ALL, &CanvasView::onSelectAll);
 }
 
+// The text tool's box is committed, so that a tool switch keeps its text.
 kit::LResult CanvasView::onCommitSelection(kit::WParam, kit::LParam, bool&) {
-    if (editorState.selectionActive) dropSelection();
+    if (textToolCurrent()) commitText();
+    else if (editorState.selectionActive) dropSelection();
     return 0;
 }
 

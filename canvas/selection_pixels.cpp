@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "canvas/text_layout.h"
 #include "canvas/tool_values.h"
 #include "platform/gdi/color_key.h"
 #include "platform/gdi/dc.h"
@@ -56,11 +57,11 @@ gdi::BitmapPtr buildMask(int w, int h, const EditorState& s) {
     return mask;
 }
 
-// TODO: the text tool's transparent box is drawn by rendering its text over
-// the document's pixels under rect (the text tool); until then it is copied
-// as it stands, like an opaque one.
+// The text tool's box draws itself: a transparent one renders its text over
+// what lies under rect.
 void drawFloating(gdi::Bitmap& target, const gdi::Rect& rect, const EditorState& s) {
     if (!s.selectionBitmap) return;
+    if (selectionTool(s) == ToolText) return drawTextBox(target, rect, *s.selectionBitmap);
     gdi::DC dst(&target);
     const gdi::DC src(s.selectionBitmap.get());
     if (selectionUsesMask(s) && s.selectionMask) {

@@ -165,6 +165,14 @@ TEST(ToolPalette, NoToolLeavesNoButtonPressedTheBlankPageAndTheArrow) {
 
 TEST(ToolPalette, TextAndSprayRememberTheToolBeforeThemAndTextOpensAndCloses) {
     Harness h;
+    // The text tool's own messages to the canvas (its dialog's activation
+    // reaches the canvas too).
+    const auto textMessages = [&h] {
+        std::vector<std::uint32_t> found;
+        for (std::uint32_t m : h.messagesPostedTo(h.canvasWindow()))
+            if (m == UM_BEGIN_TEXT || m == UM_END_TEXT) found.push_back(m);
+        return found;
+    };
     clickButton(h, res::CMD_TOOL_LINE);
     clickButton(h, res::CMD_TOOL_SPRAY);
     EXPECT_EQ(h.state().previousTool, ToolLine);
@@ -176,13 +184,12 @@ TEST(ToolPalette, TextAndSprayRememberTheToolBeforeThemAndTextOpensAndCloses) {
     clickButton(h, res::CMD_TOOL_TEXT);
     EXPECT_EQ(h.state().previousTool, ToolPencil);
     EXPECT_TRUE(h.state().textBuffer.empty());
-    EXPECT_EQ(h.messagesPostedTo(h.canvasWindow()), std::vector<std::uint32_t>{UM_BEGIN_TEXT});
+    EXPECT_EQ(textMessages(), std::vector<std::uint32_t>{UM_BEGIN_TEXT});
 
     h.clearPosted();
     clickButton(h, res::CMD_TOOL_TEXT);
     EXPECT_EQ(h.state().previousTool, ToolText);
-    EXPECT_EQ(h.messagesPostedTo(h.canvasWindow()),
-              (std::vector<std::uint32_t>{UM_END_TEXT, UM_BEGIN_TEXT}));
+    EXPECT_EQ(textMessages(), (std::vector<std::uint32_t>{UM_END_TEXT, UM_BEGIN_TEXT}));
 }
 
 TEST(ToolPalette, FrameCommandsChooseToolsAndSelectAllTheSelectionPage) {

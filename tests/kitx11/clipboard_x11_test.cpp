@@ -1,10 +1,12 @@
 // The clipboard service and another program, xclip, on a real X server:
 // a copy is read as PNG and as the BMP bytes given, and a 4-bit BMP offered
-// by xclip is taken back. This process keeps its event loop turning while
+// by xclip is taken back; the editor's Copy offers its picture to xclip with
+// every index, and its Paste takes another program's PNG and BMP. This process keeps its event loop turning while
 // xclip reads, since it serves the data; every wait has a limit.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -16,9 +18,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
+#include "canvas/clipboard_picture.h"
+#include "image/bmp_file.h"
 #include "platform/kit/core/clipboard.h"
 #include "tests/kitqt/host_environment.h"
+#include "platform/kit/qt_image.h"
 #include "tests/kitqt/picture_fixtures.h"
 
 using namespace kit;
@@ -58,11 +64,11 @@ Output readWithXclip(const QString& type) {
     return {p.exitCode(), p.readAllStandardOutput()};
 }
 
-// xclip offering a BMP file until the object ends. -quiet keeps it in the
-// foreground, so this process is the owner and not a fork of it.
+// xclip offering a file as type until the object ends. -quiet keeps it in
+// the foreground, so this process is the owner and not a fork of it.
 struct XclipOwner {
-    explicit XclipOwner(const QString& path) {
-        process.start("xclip", {"-selection", "clipboard", "-t", "image/bmp", "-i", "-quiet", path});
+    explicit XclipOwner(const QString& path, const QString& type = "image/bmp") {
+        process.start("xclip", {"-selection", "clipboard", "-t", type, "-i", "-quiet", path});
     }
     ~XclipOwner() {
         process.terminate();
@@ -83,6 +89,25 @@ protected:
         ASSERT_TRUE(s.opened());
         s->setContents(std::move(c));
     }
+
+    // Offers bytes from xclip as type and waits until this process sees them.
+    void offer(const std::vector<std::uint8_t>& bytes, const QString& type) {
+        QFile file(dir.filePath("offer"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+        put({});
+        owner = std::make_unique<XclipOwner>(file.fileName(), type);
+        ASSERT_TRUE(owner->process.waitForStarted(5000));
+        ASSERT_TRUE(waitUntil([&] {
+            const std::vector<std::string> f = clipboard().formats();
+            return !QGuiApplication::clipboard()->ownsClipboard() &&
+                   std::find(f.begin(), f.end(), type.toStdString()) != f.end();
+        }, 5000)) << "xclip never offered " << type.toStdString();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<XclipOwner> owner;
 };
 
 TEST_F(X11ClipboardTest, AnotherProgramReadsTheCopyAsPngAndAsTheBmpBytesGiven) {
@@ -125,6 +150,50 @@ TEST_F(X11ClipboardTest, AFourBitBmpOfferedByAnotherProgramIsTakenBack) {
     const gdi::BitmapPtr got = s->picture();
     ASSERT_NE(got, nullptr);
     expectSameColours(*got, *want);
+}
+
+TEST_F(X11ClipboardTest, TheEditorsCopyReachesAnotherProgramWithItsIndices) {
+    for (int bits : {1, 4, 8}) {
+        SCOPED_TRACE(bits);
+        const gdi::BitmapPtr want = patternPicture(bits);
+        put(canvas::copiedPicture(want->clone()));
+        const Output png = readWithXclip("image/png");
+        EXPECT_EQ(png.exitCode, 0);
+        expectSameIndices(QImage::fromData(png.bytes, "PNG"), *want);
+        const Output bmp = readWithXclip("image/bmp");
+        const gdi::BitmapPtr back = decodeBmp(bytesOf(bmp.bytes));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->colorTable(), want->colorTable());
+        for (int y = 0; y < want->height(); ++y)
+            for (int x = 0; x < want->width(); ++x) ASSERT_EQ(back->getValue(x, y), want->getValue(x, y));
+    }
+}
+
+TEST_F(X11ClipboardTest, ThePasteTakesAnotherProgramsPngAndBmpInTheImagesTable) {
+    const gdi::BitmapPtr like = patternPicture(4);
+    const gdi::BitmapPtr source = patternPicture(24);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImage(qt::toQImage(*source)).save(&buffer, "PNG"));
+    struct Case {
+        const char* type;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {{"image/png", bytesOf(png)}, {"image/bmp", encodeBmp(*source)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        offer(c.bytes, c.type);
+        ClipboardSession s(1);
+        canvas::PastePicture taken = canvas::takePicture(clipboard(), 4);
+        ASSERT_NE(taken.bitmap, nullptr);
+        const gdi::BitmapPtr got = canvas::inFormatOf(*taken.bitmap, *like);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->colorTable(), like->colorTable());
+        for (int y = 0; y < source->height(); ++y)
+            for (int x = 0; x < source->width(); ++x)
+                ASSERT_EQ(got->getValue(x, y), std::uint32_t(gdi::nearestIndex(like->colorTable(), source->getPixel(x, y))));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// Copy, Cut and Paste (the frame forwards the commands as messages of the
+// same numbers). The pictures themselves: clipboard_picture.cpp.
+//
+// Copy puts what the user sees under the selection on the clipboard: the
+// edit surface, which shows floating pixels where they float and the
+// document everywhere else. Cut then takes the selection away: a marked one
+// is cut out of the image (one undo step), a floating one just goes, its
+// source having been cut out when it was lifted.
+//
+// Paste: the picture, enlarging the image first when it is larger (after a
+// question; never in library mode), floats as a new rectangular selection at
+// the top-left of the visible image, on an empty undo record that its stamp
+// joins, so one Undo takes the paste back.
+
+#include <algorithm>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/clipboard_picture.h"
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+#include "image/messages.h"
+#include "image/pixel_copy.h"
+#include "platform/kit/core/message_box.h"
+#include "platform/kit/core/modal.h"
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+namespace {
+
+// The palette entry of the rectangular selection.
+constexpr kit::WParam SELECT_RECT_ENTRY = 18;
+
+void reportRefusal(kit::Hwnd owner, canvas::PasteRefusal why) {
+    const int text = why == canvas::PasteRefusal::TooLarge ? res::IDS_PASTE_TOO_LARGE : res::IDS_PASTE_UNREADABLE;
+    kit::showMessage(owner, text, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
+}
+
+}  // namespace
+
+void CanvasView::addClipboardMessages() {
+    onMessage(res::CMD_COPY, [this](kit::WParam, kit::LParam, bool&) {
+        copySelection(false);
+        return kit::LResult(0);
+    });
+    onMessage(res::CMD_CUT, [this](kit::WParam, kit::LParam, bool&) {
+        copySelection(true);
+        return kit::LResult(0);
+    });
+    onMessage(res::CMD_PASTE, [this](kit::WParam, kit::LParam, bool&) {
+        pasteFromClipboard();
+        return kit::LResult(0);
+    });
+}
+
+// ---- Copy and Cut --------------------------------------------------------------
+
+void CanvasView::copySelection(bool cut) {
+    EditorState& s = editorState;
+    eraseFeedback();
+    if (!s.selectionActive || !s.editBitmap) return;
+    const gdi::Rect r = canvas::normalizeRect(s.selectionRect).intersect(editArea());
+    if (r.isEmpty()) return;
+    gdi::BitmapPtr picture = gdi::Bitmap::create(r.width(), r.height(), s.editBitmap->bitsPerPixel(),
+                                                 s.editBitmap->colorTable());
+    if (!picture) return;
+    copyPixels(*s.editBitmap, r.left, r.top, *picture, 0, 0, r.width(), r.height());
+    {
+        kit::ClipboardSession board(hwnd());
+        if (!board.opened()) return;
+        board->setContents(canvas::copiedPicture(std::move(picture)));
+    }
+    if (cut) cutSelection();
+}
+
+// A lift or a paste whose selection goes without a stamp leaves its record
+// on its own: the lift's undoes the cut-out, an empty one is taken off.
+void CanvasView::cutSelection() {
+    EditorState& s = editorState;
+    const gdi::Rect r = s.selectionRect;
+    if (s.selectionFloating) {
+        documentToEdit(r.offset(s.editOriginX, s.editOriginY));
+        if (s.liftPending && !s.undoList.empty() && s.undoList.last().kind == UndoEmpty) s.undoList.popLast();
+    } else if (!liftSelection(r)) {
+        return;
+    }
+    releaseMasks();
+    s.selectionActive = s.selectionFloating = s.liftPending = false;
+    s.selectionRect = s.selectionSourceRect = {};
+    s.modified = true;
+    refreshSelectionArea(r);
+    kit::updateWindow(hwnd());
+}
+
+// ---- Paste ---------------------------------------------------------------------
+
+void CanvasView::pasteFromClipboard() {
+    EditorState& s = editorState;
+    if (!s.editBitmap) return;
+    canvas::PastePicture taken;
+    {
+        kit::ClipboardSession board(hwnd());
+        if (!board.opened()) return;
+        taken = canvas::takePicture(kit::clipboard(), s.bitsPerPixel);
+    }
+    if (!taken.bitmap) {
+        if (taken.refusal != canvas::PasteRefusal::NoPicture) reportRefusal(hwnd(), taken.refusal);
+        return;
+    }
+    const Extent edit = s.editSize();
+    if (taken.bitmap->width() > edit.cx || taken.bitmap->height() > edit.cy) {
+        if (!enlargeForPaste(taken.bitmap->width(), taken.bitmap->height())) return;
+    } else {
+        putDownForPaste();
+    }
+    floatPastedPicture(*taken.bitmap);
+}
+
+// The text box is committed (the text typed is kept), a selection put down.
+void CanvasView::putDownForPaste() {
+    if (textToolCurrent()) commitText();
+    else if (editorState.selectionActive) dropSelection();
+}
+
+// The image grows to hold the picture, its pixels kept at the top-left; the
+// undo history cannot reach back past a change of size and is emptied.
+bool CanvasView::enlargeForPaste(int width, int height) {
+    EditorState& s = editorState;
+    if (s.libraryEditing) {
+        kit::showMessage(hwnd(), res::IDS_PASTE_LARGER_LIBRARY, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
+        return false;
+    }
+    if (kit::showMessage(hwnd(), res::IDS_PASTE_LARGER_ASK, res::IDS_ATTENTION,
+                         kit::MB_OKCANCEL | kit::MB_ICONWARNING) != kit::IDOK)
+        return false;
+    putDownForPaste();
+    const int w = std::max(s.imageWidth, width), h = std::max(s.imageHeight, height);
+    if (!editImage.recreate(w, h, s.bitsPerPixel, true, false)) {
+        kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
+        return false;
+    }
+    s.imageWidth = w;
+    s.imageHeight = h;
+    s.editDC.selectBitmap(nullptr);
+    s.editBitmap = editImage.copyRect(0, 0, w, h);
+    s.editDC.selectBitmap(s.editBitmap.get());
+    s.refreshColorTable();
+    kit::postMessage(s.previewWindow, UM_EDIT_SIZE_CHANGED);
+    resetScrollSizes();
+    s.undoList.clear();
+    s.redoList.clear();
+    s.modified = true;
+    return s.editBitmap != nullptr;
+}
+
+// At the top-left of the visible image, moved left and up as far as it must
+// to fit; the rectangular selection is chosen as the palette would.
+void CanvasView::floatPastedPicture(const gdi::Bitmap& picture) {
+    EditorState& s = editorState;
+    gdi::BitmapPtr pixels = canvas::inFormatOf(picture, *s.editBitmap);
+    if (!pixels) return;
+    const Extent edit = s.editSize();
+    gdi::Point at = canvasToImage({std::max(scrollX, canvas::FRAME_MARGIN), std::max(scrollY, canvas::FRAME_MARGIN)});
+    at.x = std::max(0, std::min(at.x, edit.cx - pixels->width()));
+    at.y = std::max(0, std::min(at.y, edit.cy - pixels->height()));
+    s.redoList.clear();
+    if (!s.undoList.pushEmpty()) return;
+    eraseFeedback();
+    kit::sendMessage(s.toolPaletteWindow, UM_SELECT_TOOL, SELECT_RECT_ENTRY);
+    s.previousTool = s.currentTool;
+    s.currentTool = ToolSelectRect;
+    floatSelection(std::move(pixels), {at.x, at.y, at.x, at.y});
+    s.modified = true;
+}

@@ -1,0 +1,225 @@
+// The text tool: a modeless dialog takes the text and the font, and the
+// canvas shows the text at once in a text box, a selection rendered anew
+// after every change of text, font, colours or background:
+//
+//   1. the palette chooses the tool and posts UM_BEGIN_TEXT: the dialog opens;
+//   2. each change posts UM_TEXT_STYLE_CHANGED: renderText lays the box out
+//      from its top-left corner (made at the top-left of the visible image
+//      when there is none), over the image's pixels or on rightColor, and
+//      shows it in the edit surface; the image itself is not changed;
+//   3. a press outside the box commits it and marks a new one; a press
+//      inside moves it without cutting the image under it;
+//   4. closing the dialog (or Esc) posts UM_END_TEXT: the box is committed
+//      with one undo record and the tool in use before returns. Choosing
+//      another tool commits the box as well (UM_COMMIT_SELECTION comes
+//      first) and keeps the tool chosen.
+
+#include <algorithm>
+
+#include "canvas/canvas_geometry.h"
+#include "canvas/canvas_view.h"
+#include "canvas/selection_geometry.h"
+#include "canvas/text_entry_dialog.h"
+#include "canvas/text_layout.h"
+#include "canvas/tool_values.h"
+#include "image/messages.h"
+
+namespace {
+
+// The top-left pixel of the visible part of the edit area.
+gdi::Point visibleCorner(gdi::Point scroll, int pitch, Extent edit) {
+    const int x = scroll.x > 0 ? (scroll.x - canvas::FRAME_MARGIN) / pitch : 0;
+    const int y = scroll.y > 0 ? (scroll.y - canvas::FRAME_MARGIN) / pitch : 0;
+    return {std::clamp(x, 0, std::max(edit.cx - 1, 0)), std::clamp(y, 0, std::max(edit.cy - 1, 0))};
+}
+
+}  // namespace
+
+void CanvasView::TextEntryDeleter::operator()(TextEntryDialog* dialog) const { delete dialog; }
+
+bool CanvasView::textToolCurrent() const {
+    const EditorState& s = editorState;
+    const bool dragging = s.currentTool == ToolMoveSelection || s.currentTool == ToolStretchSelection;
+    return s.currentTool == ToolText || (dragging && s.previousTool == ToolText);
+}
+
+// ---- The dialog --------------------------------------------------------------
+
+// Chosen again while it is current, the text tool keeps its dialog (see
+// onEndText) and the tool to return to stays the one from before.
+kit::LResult CanvasView::onBeginText(kit::WParam, kit::LParam, bool&) {
+    if (editorState.previousTool != ToolText) textReturnTool_ = editorState.previousTool;
+    if (textEntry_) return 0;
+    textCorner_.reset();
+    textEntry_.reset(new TextEntryDialog(hwnd()));
+    if (!textEntry_->createModeless(hwnd())) {
+        textEntry_.reset();
+        return 0;
+    }
+    kit::updateWindow(textEntry_->hwnd());
+    return 0;
+}
+
+// The palette posts UM_END_TEXT when another tool is chosen, having made
+// that tool current and put the box down: the tool stays and the dialog
+// goes. Chosen again, the text tool stays with its dialog. Closed by the
+// user (the dialog's close button, Esc: wParam END_TEXT_CLOSED) or ended
+// before a save, the box is committed and the tool from before returns.
+kit::LResult CanvasView::onEndText(kit::WParam w, kit::LParam, bool&) {
+    EditorState& s = editorState;
+    if (!textEntry_) return 0;
+    eraseFeedback();
+    if (!textToolCurrent()) {
+        textEntry_.reset();
+        return 0;
+    }
+    endTextDrag();
+    commitText();
+    if (w != END_TEXT_CLOSED && s.previousTool == ToolText) return 0;
+    textEntry_.reset();
+    s.currentTool = textReturnTool_;
+    kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, 2);
+    return 0;
+}
+
+void CanvasView::closeTextEntry() { textEntry_.reset(); }
+
+// ---- The box -----------------------------------------------------------------
+
+kit::LResult CanvasView::onTextStyleChanged(kit::WParam, kit::LParam, bool&) {
+    if (editorState.currentTool == ToolText) renderText();
+    return 0;
+}
+
+// The box grows and shrinks from its top-left corner with the text; text
+// past the edit area is cut off. An empty text makes no box, but the next
+// text starts where it was.
+void CanvasView::renderText() {
+    EditorState& s = editorState;
+    eraseFeedback();
+    if (!s.editBitmap) return;
+    const Extent edit = s.editSize();
+    if (s.selectionActive) textCorner_ = gdi::Point{s.selectionRect.left, s.selectionRect.top};
+    const gdi::Point corner = textCorner_.value_or(visibleCorner(scrollPosition(), s.pixelPitch(), edit));
+    removeTextBox();
+    if (!s.textFont || s.textBuffer.empty()) return;
+    const canvas::TextSize size = canvas::measureText(*s.textFont, s.textBuffer);
+    const gdi::Rect box{corner.x, corner.y, std::min(corner.x + size.width, edit.cx),
+                        std::min(corner.y + size.height, edit.cy)};
+    if (box.isEmpty()) return;
+    gdi::BitmapPtr pixels = canvas::makeTextBox(box.width(), box.height(), *s.editBitmap);
+    if (!pixels) return;
+    canvas::drawTextBox(*s.editBitmap, box, *pixels);
+    s.selectionBitmap = std::move(pixels);
+    s.selectionDC.selectBitmap(s.selectionBitmap.get());
+    s.selectionRect = s.selectionSourceRect = box;
+    s.selectionActive = true;
+    s.selectionFloating = s.liftPending = false;
+    s.previewRect = {};
+    textCorner_ = corner;
+    invalidatePreviewRect(box);
+    invalidateImageRect(box);
+}
+
+void CanvasView::removeTextBox() {
+    EditorState& s = editorState;
+    if (!s.selectionActive) return;
+    const gdi::Rect old = s.selectionRect;
+    documentToEdit(old.offset(s.editOriginX, s.editOriginY));
+    invalidatePreviewRect(old);
+    invalidateImageRect(old);
+    s.selectionDC.selectBitmap(nullptr);
+    s.selectionBitmap.reset();
+    s.selectionActive = false;
+    s.selectionRect = s.selectionSourceRect = {};
+}
+
+// The edit surface shows the box where it stands; the record of the image
+// under it is the commit's only one (not a stroke's: the count goes back).
+void CanvasView::commitText() {
+    EditorState& s = editorState;
+    eraseFeedback();
+    if (!s.selectionActive) return;
+    const gdi::Rect box = s.selectionRect;
+    if (s.selectionBitmap && s.editBitmap && !box.isEmpty()) {
+        gdi::transferBlock(*s.editBitmap, box, *s.selectionBitmap, {0, 0}, gdi::Rop::SrcCopy, 0);
+        commitStamp(box);
+        s.strokeUndoCount = 0;
+    }
+    s.selectionDC.selectBitmap(nullptr);
+    s.selectionBitmap.reset();
+    s.selectionActive = false;
+    s.selectionRect = s.selectionSourceRect = {};
+    textCorner_.reset();
+    invalidatePreviewRect(box);
+    invalidateImageRect(box);
+    invalidateLibraryCell();
+    kit::updateWindow(hwnd());
+}
+
+// ---- Gestures ------------------------------------------------------------------
+
+// A press outside the box commits it and marks a new one; the dialog keeps
+// its text, so the next change renders all of it there.
+void CanvasView::pressTextTool(const MouseEvent& e) {
+    EditorState& s = editorState;
+    if (!e.inside) return;
+    if (s.selectionActive) {
+        commitText();
+        s.textBuffer.clear();
+    }
+    beginMarkingRect(e);
+}
+
+bool CanvasView::pressTextBox(const MouseEvent& e) {
+    if (!editorState.selectionActive || selectionHitAt(e.canvas) != canvas::HitInside) return false;
+    pickUpTextBox(e);
+    return true;
+}
+
+// A press inside the box picks it up as the Control path of a selection
+// does, without lifting: the image under it is not cut, nothing is recorded.
+void CanvasView::pickUpTextBox(const MouseEvent& e) {
+    EditorState& s = editorState;
+    if (s.toolStage == 0) eraseFeedback();
+    s.previousTool = ToolText;
+    s.dragRect = s.selectionRect;
+    s.anchorPoint = e.image;
+    s.currentTool = ToolMoveSelection;
+    refreshSelectionArea(s.selectionRect);
+    kit::setCursor(kit::IDC_CROSS);
+    kit::setCapture(hwnd());
+}
+
+// The box takes the dragged place; the text is not rendered again and the
+// image does not change.
+void CanvasView::finishTextBoxMove(const MouseEvent& e) {
+    moveFloating(e.image, true);
+    endTextDrag();
+    kit::setCursor(editorState.currentCursor);
+    refreshSelectionArea(editorState.selectionRect);
+}
+
+void CanvasView::endTextDrag() {
+    EditorState& s = editorState;
+    if (s.currentTool == ToolText) return;
+    kit::releaseCapture();
+    if (s.currentTool == ToolMoveSelection) s.selectionRect = s.dragRect;
+    s.currentTool = ToolText;
+    s.previousTool = textReturnTool_;
+    s.dragHandle = 0;
+}
+
+// Esc while the box is dragged puts it back where it was.
+void CanvasView::cancelTextDrag() {
+    EditorState& s = editorState;
+    const gdi::Rect dragged = s.dragRect;
+    documentToEdit(dragged.offset(s.editOriginX, s.editOriginY));
+    s.dragRect = s.selectionRect;
+    endTextDrag();
+    if (s.selectionBitmap && s.editBitmap) canvas::drawTextBox(*s.editBitmap, s.selectionRect, *s.selectionBitmap);
+    kit::setCursor(s.currentCursor);
+    refreshSelectionArea(dragged);
+    refreshSelectionArea(s.selectionRect);
+    kit::updateWindow(hwnd());
+}

@@ -1,0 +1,312 @@
+// The text tool in the running program: the dialog types into a text box on
+// the canvas that grows and shrinks from its corner, in both backgrounds;
+// commits make one undo record; moving the box leaves the image alone; the
+// tool ends by its dialog (back to the tool before) or by another tool
+// (which stays, the text committed).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "canvas/canvas_view.h"
+#include "canvas/text_layout.h"
+#include "canvas/tool_values.h"
+#include "platform/kit/core/controls.h"
+#include "platform/kit/core/registry.h"
+#include "tests/app/canvas_fixtures.h"
+
+using namespace canvasfix;
+
+namespace {
+
+constexpr int TEXT = 20;
+const gdi::ColorRef GREEN = gdi::rgb(0, 255, 0);
+
+// The open text dialog, found as the user sees it: by its title.
+kit::Hwnd textDialog() {
+    for (const auto& [hwnd, r] : kit::detail::windows())
+        if (r.title == "Введите текст" && !r.destroying) return hwnd;
+    return kit::NO_WINDOW;
+}
+
+kit::Hwnd textEdit() { return kit::childById(textDialog(), 1003); }
+
+void type(Harness& h, const std::string& text) {
+    kit::typeText(textEdit(), text);
+    h.pump();
+}
+
+// Every document pixel one colour, the edit surface alike.
+void paintDocument(Harness& h, gdi::ColorRef c) {
+    EditorState& s = h.state();
+    gdi::DC(editImage.bitmap()).fillRect({0, 0, s.imageWidth, s.imageHeight}, gdi::Brush::solid(c));
+    gdi::DC(s.editBitmap.get()).fillRect({0, 0, s.imageWidth, s.imageHeight}, gdi::Brush::solid(c));
+}
+
+gdi::ColorRef shown(int x, int y) { return editorState.editBitmap->getPixel(x, y); }
+
+canvas::TextSize sizeOf(const std::string& text) { return canvas::measureText(*editorState.textFont, text); }
+
+// The text tool after the pencil, the document green, black text on white.
+struct TextScene {
+    explicit TextScene(Harness& h) : h(h) {
+        chooseTool(h, PENCIL);
+        paintDocument(h, GREEN);
+        h.state().leftColor = gdi::BLACK;
+        h.state().rightColor = gdi::WHITE;
+        chooseTool(h, TEXT);
+    }
+    Harness& h;
+};
+
+}  // namespace
+
+TEST(TextTool, TwoLettersOnAnOpaqueBackgroundFillABoxAsWideAsTheyAreAndShrinkWithTheText) {
+    Harness h;
+    TextScene scene(h);
+    ASSERT_NE(textDialog(), kit::NO_WINDOW);
+    EXPECT_TRUE(kit::isVisible(textDialog()));
+    type(h, "Wj");
+    const EditorState& s = h.state();
+    const canvas::TextSize two = sizeOf("Wj");
+    ASSERT_TRUE(s.selectionActive);
+    EXPECT_EQ(s.selectionRect, (gdi::Rect{0, 0, two.width, two.height}));
+    int black = 0;
+    for (int y = 0; y < two.height; ++y)
+        for (int x = 0; x < two.width; ++x) {
+            ASSERT_TRUE(shown(x, y) == gdi::BLACK || shown(x, y) == gdi::WHITE) << x << "," << y;
+            black += shown(x, y) == gdi::BLACK;
+        }
+    EXPECT_GT(black, 0) << "the glyphs are drawn";
+    EXPECT_EQ(shown(two.width, 0), GREEN);
+    EXPECT_EQ(docPixel(0, 0), GREEN) << "the image changes only at the commit";
+
+    type(h, "W");
+    const canvas::TextSize one = sizeOf("W");
+    EXPECT_EQ(s.selectionRect, (gdi::Rect{0, 0, one.width, one.height}));
+    for (int x = one.width; x < two.width; ++x) EXPECT_EQ(shown(x, 1), GREEN) << "the freed part, x " << x;
+}
+
+TEST(TextTool, ATransparentBackgroundKeepsTheImageAroundTheGlyphs) {
+    Harness h;
+    TextScene scene(h);
+    h.state().selectionBackground = SELECTION_TRANSPARENT;
+    type(h, "Wj");
+    const canvas::TextSize size = sizeOf("Wj");
+    int black = 0, green = 0;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            black += shown(x, y) == gdi::BLACK;
+            green += shown(x, y) == GREEN;
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(black + green, size.width * size.height) << "no background colour anywhere";
+}
+
+TEST(TextTool, TheBoxFollowsTheLinesAndStopsAtTheImageEdge) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {{"a line break at the end adds an empty line", "AB\n"},
+                          {"a carriage return before the line feed is not drawn", "AB\r\nC"},
+                          {"a text wider than the image is cut at its right edge", std::string(40, 'W')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        TextScene scene(h);
+        type(h, c.text);
+        const canvas::TextSize size = sizeOf(c.text);
+        int lineHeight = 0, w = 0;
+        editorState.textFont->extent("", w, lineHeight);
+        EXPECT_EQ(size.height, lineHeight * int(canvas::textLines(c.text).size()));
+        EXPECT_EQ(h.state().selectionRect,
+                  (gdi::Rect{0, 0, std::min(size.width, 48), std::min(size.height, 48)}));
+    }
+}
+
+// The edit surface's pixels under a box, to compare with the document's.
+std::vector<gdi::ColorRef> shownUnder(const gdi::Rect& box) {
+    std::vector<gdi::ColorRef> out;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) out.push_back(shown(x, y));
+    return out;
+}
+
+std::vector<gdi::ColorRef> documentUnder(const gdi::Rect& box) {
+    std::vector<gdi::ColorRef> out;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) out.push_back(docPixel(x, y));
+    return out;
+}
+
+TEST(TextTool, ClosingTheDialogCommitsWithOneUndoRecordAndReturnsToTheToolBefore) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "Hi");
+    const gdi::Rect box = h.state().selectionRect;
+    const std::vector<gdi::ColorRef> text = shownUnder(box);
+    h.post(textDialog(), kit::WM_CLOSE);
+    h.pump();
+    EXPECT_EQ(textDialog(), kit::NO_WINDOW);
+    EXPECT_EQ(h.state().currentTool, ToolPencil);
+    EXPECT_FALSE(h.state().selectionActive);
+    EXPECT_EQ(documentUnder(box), text);
+    EXPECT_EQ(h.state().undoList.count(), 1u);
+    EXPECT_TRUE(h.state().modified);
+
+    h.command(res::CMD_UNDO);
+    h.pump();
+    EXPECT_EQ(documentUnder(box), std::vector<gdi::ColorRef>(text.size(), GREEN));
+}
+
+TEST(TextTool, EscEndsTheToolAsClosingTheDialogDoes) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "Hi");
+    h.post(h.canvasWindow(), UM_CANCEL);
+    h.pump();
+    EXPECT_EQ(textDialog(), kit::NO_WINDOW);
+    EXPECT_EQ(h.state().currentTool, ToolPencil);
+    EXPECT_EQ(h.state().undoList.count(), 1u);
+}
+
+TEST(TextTool, ChoosingAnotherToolKeepsItAndPutsTheTextIntoTheImage) {
+    for (int next : {int(BRUSH), TEXT}) {
+        SCOPED_TRACE(next);
+        Harness h;
+        TextScene scene(h);
+        type(h, "Hi");
+        const gdi::Rect box = h.state().selectionRect;
+        const std::vector<gdi::ColorRef> text = shownUnder(box);
+        chooseTool(h, next);
+        EXPECT_EQ(h.state().currentTool, next == TEXT ? ToolText : ToolBrush);
+        EXPECT_EQ(textDialog() != kit::NO_WINDOW, next == TEXT) << "the dialog goes with the tool";
+        EXPECT_EQ(documentUnder(box), text);
+        EXPECT_EQ(h.state().undoList.count(), 1u);
+        EXPECT_FALSE(h.state().selectionActive);
+    }
+}
+
+TEST(TextTool, AnEmptiedTextLeavesNoBoxAndCommitsNothing) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "Hi");
+    type(h, "");
+    EXPECT_FALSE(h.state().selectionActive);
+    EXPECT_EQ(h.state().selectionBitmap, nullptr);
+    EXPECT_EQ(shownUnder({0, 0, 48, 48}), std::vector<gdi::ColorRef>(48 * 48, GREEN));
+    h.post(textDialog(), kit::WM_CLOSE);
+    h.pump();
+    EXPECT_TRUE(h.state().undoList.empty());
+    EXPECT_FALSE(h.state().modified);
+}
+
+TEST(TextTool, APressOutsideTheBoxCommitsItAndTheNextTextGoesToTheBoxMarked) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "A");
+    const gdi::Rect first = h.state().selectionRect;
+    const std::vector<gdi::ColorRef> text = shownUnder(first);
+    press(h, 20, 30);
+    drag(h, 40, 40);
+    release(h, 40, 40);
+    EXPECT_EQ(documentUnder(first), text);
+    EXPECT_EQ(h.state().undoList.count(), 1u);
+    EXPECT_TRUE(h.state().textBuffer.empty());
+    type(h, "B");
+    EXPECT_EQ(h.state().selectionRect.left, 20);
+    EXPECT_EQ(h.state().selectionRect.top, 30);
+}
+
+TEST(TextTool, MovingTheBoxLeavesTheImageUnderItAlone) {
+    for (int background : {SELECTION_OPAQUE, SELECTION_TRANSPARENT}) {
+        SCOPED_TRACE(background);
+        Harness h;
+        TextScene scene(h);
+        h.state().selectionBackground = background;
+        type(h, "Hi");
+        const gdi::Rect box = h.state().selectionRect;
+        const std::vector<gdi::ColorRef> text = shownUnder(box);
+        press(h, 1, 1);
+        EXPECT_EQ(h.state().currentTool, ToolMoveSelection);
+        drag(h, 5, 9);
+        release(h, 11, 21);
+        const gdi::Rect moved = box.offset(10, 20);
+        EXPECT_EQ(h.state().currentTool, ToolText);
+        EXPECT_EQ(h.state().selectionRect, moved);
+        EXPECT_EQ(documentUnder(box), std::vector<gdi::ColorRef>(text.size(), GREEN));
+        EXPECT_EQ(shownUnder(moved), text);
+        EXPECT_TRUE(h.state().undoList.empty()) << "a move records nothing";
+
+        h.post(textDialog(), kit::WM_CLOSE);
+        h.pump();
+        EXPECT_EQ(documentUnder(moved), text);
+        EXPECT_EQ(documentUnder(box.intersect({0, 0, 10, 48})),
+                  std::vector<gdi::ColorRef>(box.intersect({0, 0, 10, 48}).width() * box.height(), GREEN));
+        EXPECT_EQ(h.state().undoList.count(), 1u);
+        EXPECT_EQ(h.state().currentTool, ToolPencil) << "the drag did not change the tool to return to";
+    }
+}
+
+TEST(TextTool, EscDuringAMovePutsTheBoxBack) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "Hi");
+    const gdi::Rect box = h.state().selectionRect;
+    const std::vector<gdi::ColorRef> text = shownUnder(box);
+    press(h, 1, 1);
+    drag(h, 20, 20);
+    h.post(h.canvasWindow(), UM_CANCEL);
+    h.pump();
+    EXPECT_EQ(h.state().currentTool, ToolText);
+    EXPECT_EQ(h.state().selectionRect, box);
+    EXPECT_EQ(shownUnder(box), text);
+    EXPECT_EQ(shown(30, 30), GREEN);
+    EXPECT_TRUE(h.state().undoList.empty());
+}
+
+TEST(TextTool, AChosenFontRendersTheTextAgainAndACancelledOneChangesNothing) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "Hi");
+    const gdi::LogFont before = h.state().textLogFont;
+    h.modal().answerFont(std::nullopt);
+    kit::clickButton(kit::childById(textDialog(), 1009));
+    h.pump();
+    EXPECT_EQ(h.state().textLogFont, before);
+
+    gdi::LogFont big = before;
+    big.height = 30;
+    big.weight = 700;
+    h.modal().answerFont(big);
+    kit::clickButton(kit::childById(textDialog(), 1009));
+    h.pump();
+    EXPECT_EQ(h.state().textLogFont, big);
+    EXPECT_EQ(h.state().selectionRect, (gdi::Rect{0, 0, sizeOf("Hi").width, sizeOf("Hi").height}));
+    ASSERT_NE(kit::controlOf(textEdit())->font(), std::nullopt);
+    EXPECT_EQ(*kit::controlOf(textEdit())->font(), big) << "the edit box shows the font";
+    ASSERT_EQ(h.modal().asked.size(), 2u);
+    EXPECT_EQ(h.modal().asked[1].font, before);
+}
+
+TEST(TextTool, TextPastTheBufferIsCutOnACharacterBoundary) {
+    std::string text(2045, 'a');
+    text += "жж";  // two bytes each: the second would end at byte 2049
+    EXPECT_EQ(canvas::cutText(text, 2047), std::string(2045, 'a') + "ж");
+    EXPECT_EQ(canvas::cutText("abc", 2047), "abc");
+    Harness h;
+    TextScene scene(h);
+    type(h, text);
+    EXPECT_EQ(h.state().textBuffer.size(), 2047u);
+}
+
+TEST(TextTool, TheCanvasGoingClosesTheDialogWithoutCommitting) {
+    Harness h;
+    TextScene scene(h);
+    type(h, "Hi");
+    kit::sendMessage(h.frameWindow(), kit::WM_CLOSE);
+    EXPECT_EQ(textDialog(), kit::NO_WINDOW);
+    EXPECT_EQ(docPixel(0, 0), GREEN);
+    EXPECT_TRUE(editorState.undoList.empty());
+}
