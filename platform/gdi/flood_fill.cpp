@@ -12,6 +12,7 @@
 
 #include "platform/gdi/byte_scan.h"
 #include "platform/gdi/rows.h"
+#include "platform/gdi/transpose.h"
 
 namespace gdi {
 
@@ -145,17 +146,29 @@ void prefetchRow(const Bitmap& bmp, int y, int x) {
 // A run of row y to scan, x0 .. x1 - 1, whose pixels in row y - dy were filled.
 struct Pending { int y, x0, x1, dy; };
 
+// Narrow column steps a fill of a large 8-bit area may take before it moves
+// to a transposed copy. Walking down a column reads a row far off in memory
+// for every pixel, so a maze of narrow vertical paths costs many times what
+// the same maze of horizontal paths does.
+struct ColumnBudget {
+    static constexpr int NARROW = 16;  // runs narrower than this count
+    std::int64_t steps = 0;
+    bool spent() const { return steps < 0; }
+};
+
 // Fills run [l, r) of row y, then follows it row by row in direction dy for
 // as long as the next row continues it exactly (nothing to scan or leak
-// there); the first row that does not is left on the stack.
+// there); the first row that does not is left on the stack, as is the row
+// where the budget (when there is one) runs out.
 template <class Rows, class Fill>
 void fillColumn(const Rows& rows, int y, int l, int r, int dy, const Rect& b, Fill& fill,
-                std::vector<Pending>& stack) {
+                std::vector<Pending>& stack, ColumnBudget* budget) {
     constexpr int AHEAD = 16;
+    ColumnBudget* const counted = r - l < ColumnBudget::NARROW ? budget : nullptr;
     fill(y, l, r);
     for (y += dy; y >= b.top && y < b.bottom; y += dy) {
         if (y + AHEAD * dy >= b.top && y + AHEAD * dy < b.bottom) prefetchRow(rows.bmp, y + AHEAD * dy, l);
-        if (!continuesRun(rows, y, l, r, b)) {
+        if ((counted && --counted->steps < 0) || !continuesRun(rows, y, l, r, b)) {
             stack.push_back({y, l, r, dy});
             return;
         }
@@ -163,20 +176,28 @@ void fillColumn(const Rows& rows, int y, int l, int r, int dy, const Rect& b, Fi
     }
 }
 
+// Fills the seed's run and leaves the rows above and below it to scan.
+template <class Rows, class Fill>
+void startArea(const Rows& rows, Point seed, const Rect& b, Fill& fill, std::vector<Pending>& stack) {
+    const int l = rows.runStart(seed.y, seed.x, b.left), r = rows.runEnd(seed.y, seed.x, b.right);
+    fill(seed.y, l, r);
+    if (seed.y > b.top) stack.push_back({seed.y - 1, l, r, -1});
+    if (seed.y + 1 < b.bottom) stack.push_back({seed.y + 1, l, r, 1});
+}
+
 // Heckbert's span fill: each pending run is scanned for the runs of old
 // pixels it touches; a run reaching past its parent's ends also sends the
-// parent's row a pending run for the overhang.
+// parent's row a pending run for the overhang. Every old pixel next to a
+// filled one is always in a pending run. Returns false, with the runs still
+// to do on the stack, when the budget runs out.
 template <class Rows, class Fill>
-void fillArea(const Rows& rows, Point seed, const Rect& b, Fill&& fill) {
-    std::vector<Pending> stack;
+bool fillPending(const Rows& rows, const Rect& b, Fill& fill, std::vector<Pending>& stack,
+                 ColumnBudget* budget) {
     const auto leak = [&](int y, int x0, int x1, int dy) {
         if (y >= b.top && y < b.bottom && x0 < x1) stack.push_back({y, x0, x1, dy});
     };
-    const int l = rows.runStart(seed.y, seed.x, b.left), r = rows.runEnd(seed.y, seed.x, b.right);
-    fill(seed.y, l, r);
-    leak(seed.y - 1, l, r, -1);
-    leak(seed.y + 1, l, r, 1);
     while (!stack.empty()) {
+        if (budget && budget->spent()) return false;
         const Pending s = stack.back();
         stack.pop_back();
         int x = rows.nextOld(s.y, s.x0, s.x1);
@@ -186,11 +207,19 @@ void fillArea(const Rows& rows, Point seed, const Rect& b, Fill&& fill) {
             const int right = rows.runEnd(s.y, x, b.right);
             leak(s.y - s.dy, left, s.x0, -s.dy);
             leak(s.y - s.dy, s.x1, right, -s.dy);
-            fillColumn(rows, s.y, left, right, s.dy, b, fill, stack);
+            fillColumn(rows, s.y, left, right, s.dy, b, fill, stack, budget);
             x = right < s.x1 ? rows.nextOld(s.y, right + 1, s.x1) : s.x1;
             left = x;
         }
     }
+    return true;
+}
+
+template <class Rows, class Fill>
+void fillArea(const Rows& rows, Point seed, const Rect& b, Fill&& fill) {
+    std::vector<Pending> stack;
+    startArea(rows, seed, b, fill, stack);
+    fillPending(rows, b, fill, stack, nullptr);
 }
 
 Rect fillBounds(const Bitmap& bmp, const Rect& bounds) {
@@ -300,17 +329,62 @@ struct SetRows : RowScans<SetRows<Fast>> {
     }
 };
 
-// The fill over every table entry in match.
+// The fill over every table entry in match (8-bit stores go through
+// fillBytes).
 template <class Fill>
 void fillMatching(const Bitmap& bmp, std::uint32_t old, const std::bitset<256>& match, Point seed,
                   const Rect& b, Fill&& fill) {
     switch (bmp.bitsPerPixel()) {
     case 1: case 4:
         return fillArea(SetRows<PackedRows>(PackedRows(bmp, old), match, bmp), seed, b, fill);
-    case 8:
-        return fillArea(SetRows<ByteRows>(ByteRows{bmp, std::uint8_t(old)}, match, bmp), seed, b, fill);
     default: return fillArea(SetRows<AnyRows>(AnyRows(bmp, old), match, bmp), seed, b, fill);
     }
+}
+
+// Finishes a fill on a copy of b turned over its diagonal, where the columns
+// it was walking are rows, from every old pixel of the pending runs (every
+// pixel still to fill is reached from one of them), and turns the copy back.
+// False, with nothing changed, when the copy cannot be had.
+template <class RowsOf, class StoreInto>
+bool finishTransposed(Bitmap& bmp, const Rect& b, const std::vector<Pending>& pending,
+                      const RowsOf& rowsOf, const StoreInto& storeInto) {
+    const BitmapPtr turned = Bitmap::createUninitialized(b.height(), b.width(), 8, bmp.colorTable());
+    if (!turned) return false;
+    transposeBytes(bmp, b.left, b.top, b.width(), b.height(), *turned, 0, 0);
+    const Rect tb{0, 0, turned->width(), turned->height()};
+    const auto rows = rowsOf(*turned);
+    auto store = storeInto(*turned);
+    std::vector<Pending> stack;
+    for (const Pending& p : pending)
+        for (int x = p.x0; x < p.x1; ++x) {
+            const Point seed{p.y - b.top, x - b.left};
+            if (!rows.is(seed.y, seed.x)) continue;
+            startArea(rows, seed, tb, store, stack);
+            fillPending(rows, tb, store, stack, nullptr);
+        }
+    transposeBytes(*turned, 0, 0, turned->width(), turned->height(), bmp, b.left, b.top);
+    return true;
+}
+
+// 8-bit fills store plain bytes; one of a large area that keeps walking
+// narrow columns moves to a transposed copy. rowsOf gives the row scans of
+// a bitmap of this one's format.
+template <class RowsOf>
+void fillBytes(Bitmap& bmp, Point seed, const Rect& b, std::uint8_t value, const RowsOf& rowsOf) {
+    constexpr std::int64_t LARGE = std::int64_t(1) << 20;
+    const auto storeInto = [value](Bitmap& target) {
+        return [&target, value](int y, int x0, int x1) {
+            std::memset(target.row(y) + x0, value, std::size_t(x1 - x0));
+        };
+    };
+    const auto rows = rowsOf(bmp);
+    auto store = storeInto(bmp);
+    std::vector<Pending> stack;
+    const std::int64_t area = std::int64_t(b.width()) * b.height();
+    ColumnBudget budget{area / 64};
+    startArea(rows, seed, b, store, stack);
+    if (fillPending(rows, b, store, stack, area >= LARGE ? &budget : nullptr)) return;
+    if (!finishTransposed(bmp, b, stack, rowsOf, storeInto)) fillPending(rows, b, store, stack, nullptr);
 }
 
 }  // namespace
@@ -323,13 +397,10 @@ void floodFillValue(Bitmap& bmp, Point seed, const Rect& bounds, std::uint32_t v
     // Nothing to do when the area already shows the fill colour.
     if (match ? (*match)[value] : old == value) return;
     if (bmp.bitsPerPixel() == 8) {
-        // Runs of one pixel are the common case in narrow areas: store bytes
-        // straight away.
-        const auto store = [&](int y, int x0, int x1) {
-            std::memset(bmp.row(y) + x0, int(value), std::size_t(x1 - x0));
-        };
-        if (match) return fillMatching(bmp, old, *match, seed, b, store);
-        return fillArea(ByteRows{bmp, std::uint8_t(old)}, seed, b, store);
+        const auto exact = [&](const Bitmap& m) { return ByteRows{m, std::uint8_t(old)}; };
+        const auto matching = [&](const Bitmap& m) { return SetRows<ByteRows>(exact(m), *match, m); };
+        if (match) return fillBytes(bmp, seed, b, std::uint8_t(value), matching);
+        return fillBytes(bmp, seed, b, std::uint8_t(value), exact);
     }
     const auto store = [&](int y, int x0, int x1) { fillRow(bmp, y, x0, x1, value); };
     if (match) return fillMatching(bmp, old, *match, seed, b, store);

@@ -193,3 +193,42 @@ TEST(FloodFill, HugeSerpentineAreaNeedsNoRecursion) {
     EXPECT_EQ(bmp->getPixel(1, n - 1), BLACK);
     EXPECT_EQ(bmp->getPixel(3, n - 1), RED);
 }
+
+TEST(FloodFill, LargeAreaOfNarrowColumnsFillsTheSameOnATransposedCopy) {
+    // Paths two pixels wide running down a 1030 by 1030 image, joined by
+    // random openings and crossed by a few random walls: a fill this large
+    // that keeps walking narrow columns finishes on a transposed copy. It
+    // must take exactly the pixels the 16-bit fill takes pixel by pixel,
+    // inside bounds that start off the image's corner, with the seed's
+    // colour once in the table and twice.
+    const int n = 1030;
+    const Rect bounds{3, 5, 1027, 1029};
+    std::mt19937 rng(17);
+    std::vector<bool> wall(std::size_t(n * n));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            wall[std::size_t(y * n + x)] = (x % 3 == 2 && rng() % 60 != 0) || rng() % 4000 == 0;
+    const Point seed{400, 500};
+    wall[std::size_t(seed.y * n + seed.x)] = false;
+    const auto changedAt = [&](int bits, bool twice) {
+        std::vector<RgbQuad> table = standard16();
+        table.resize(256, toQuad(BLACK));
+        if (twice) table[200] = toQuad(WHITE);
+        auto bmp = Bitmap::create(n, n, bits, table);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const bool w = wall[std::size_t(y * n + x)];
+                if (bits == 8) bmp->setValue(x, y, w ? 0 : (twice && (x + y) % 7 == 0 ? 200 : 15));
+                else bmp->setPixel(x, y, w ? BLACK : WHITE);
+            }
+        floodFillValue(*bmp, seed, bounds, bits == 8 ? 3 : bmp->encode(RED));
+        std::vector<bool> changed;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) changed.push_back(bmp->getPixel(x, y) == RED);
+        return changed;
+    };
+    const std::vector<bool> reference = changedAt(16, false);
+    EXPECT_GT(std::count(reference.begin(), reference.end(), true), n * n / 2);
+    EXPECT_EQ(changedAt(8, false), reference);
+    EXPECT_EQ(changedAt(8, true), reference);
+}
