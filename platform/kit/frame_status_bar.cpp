@@ -1,5 +1,8 @@
 #include "platform/kit/frame_status_bar.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -55,10 +58,13 @@ class FrameStatusBar::PaneWidget : public QFrame {
 public:
     explicit PaneWidget(QWidget* parent) : QFrame(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-    const QString& text() const { return text_; }
-    void setText(const QString& text) {
-        if (text == text_) return;
-        text_ = text;
+    const std::string& text() const { return utf8_; }
+    // The same text again costs a comparison; a new one a conversion, the
+    // glyph lookup into buffers the pane keeps, and a repaint of the box.
+    void setText(const std::string& text) {
+        if (text == utf8_) return;
+        utf8_ = text;
+        text_ = QString::fromStdString(text);
         layOutGlyphs();
         update(contentsRect());
     }
@@ -79,7 +85,7 @@ protected:
         const QRect box = inside.adjusted(2, 0, -2, 0);
         // The layout clips a text wider than the box; a run that fits needs
         // no clip, which would cost the glyph blits a span list each.
-        if (glyphs_.glyphIndexes().isEmpty() || runWidth_ > box.width()) {
+        if (glyphCount_ == 0 || runWidth_ > box.width()) {
             p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
             return;
         }
@@ -88,35 +94,43 @@ protected:
     }
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange) {
-            font_ = QRawFont::fromFont(font());
+            font_ = {};
             layOutGlyphs();
         }
         QFrame::changeEvent(event);
     }
 
 private:
-    // Empty glyphs_ when the text needs the full layout (or is empty).
+    // glyphCount_ 0 when the text needs the full layout (or is empty). The
+    // run points into indexes_ and positions_.
     void layOutGlyphs() {
-        glyphs_ = QGlyphRun();
-        if (!font_.isValid()) font_ = QRawFont::fromFont(font());
-        const QList<quint32> indexes = font_.glyphIndexesForString(text_);
-        if (indexes.isEmpty() || indexes.size() != text_.size() || indexes.contains(0)) return;
-        const QList<QPointF> advances = font_.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-        QList<QPointF> positions(indexes.size());
-        QPointF at;
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            positions[i] = at;
-            at += advances[i];
+        glyphCount_ = 0;
+        if (!font_.isValid()) {
+            font_ = QRawFont::fromFont(font());
+            glyphs_.setRawFont(font_);
         }
+        const int n = int(text_.size());
+        indexes_.resize(std::size_t(n));
+        positions_.resize(std::size_t(n));
+        int found = n;
+        if (n == 0 || !font_.glyphIndexesForChars(text_.constData(), n, indexes_.data(), &found) || found != n ||
+            std::find(indexes_.begin(), indexes_.end(), 0u) != indexes_.end() ||
+            !font_.advancesForGlyphIndexes(indexes_.data(), positions_.data(), n, QRawFont::KernedAdvances))
+            return;
+        QPointF at;
+        for (QPointF& p : positions_) at += std::exchange(p, at);  // advances become positions
         runWidth_ = at.x();
-        glyphs_.setRawFont(font_);
-        glyphs_.setGlyphIndexes(indexes);
-        glyphs_.setPositions(positions);
+        glyphs_.setRawData(indexes_.data(), positions_.data(), n);
+        glyphCount_ = n;
     }
 
+    std::string utf8_;
     QString text_;
     QRawFont font_;
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
     QGlyphRun glyphs_;
+    int glyphCount_ = 0;
     qreal runWidth_ = 0;
 };
 
@@ -147,12 +161,12 @@ FrameStatusBar::PaneWidget* FrameStatusBar::find(int pane) const {
 }
 
 void FrameStatusBar::setPaneText(int pane, const std::string& text) {
-    if (PaneWidget* label = find(pane)) label->setText(QString::fromStdString(text));
+    if (PaneWidget* label = find(pane)) label->setText(text);
 }
 
 std::string FrameStatusBar::paneText(int pane) const {
     PaneWidget* label = find(pane);
-    return label ? label->text().toStdString() : std::string();
+    return label ? label->text() : std::string();
 }
 
 int FrameStatusBar::paneWidth(int pane) const {
@@ -168,10 +182,10 @@ void FrameStatusBar::setSimple(bool on) {
 }
 
 void FrameStatusBar::setSimpleText(const std::string& text) {
-    simpleLabel_->setText(QString::fromStdString(text));
+    simpleLabel_->setText(text);
 }
 
-std::string FrameStatusBar::simpleText() const { return simpleLabel_->text().toStdString(); }
+std::string FrameStatusBar::simpleText() const { return simpleLabel_->text(); }
 
 FrameStatusBar::~FrameStatusBar() { delete bar_.data(); }
 
