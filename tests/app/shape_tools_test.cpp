@@ -34,13 +34,14 @@ enum ShapeIndex : int {
 // A new 48 by 48 image of this depth, white or with a black and white
 // checkerboard (both colours exist at every depth), so that a figure's
 // pixels in either colour stand out from what was there.
-void newImage(Harness& h, int depth, bool checkered = true) {
-    ASSERT_TRUE(editImage.recreate(48, 48, depth, false, false));
+void newImage(Harness& h, int depth, bool checkered = true, int width = 48, int height = 48) {
+    ASSERT_TRUE(editImage.recreate(width, height, depth, false, false));
     gdi::Bitmap& doc = *editImage.bitmap();
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x)
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             doc.setPixel(x, y, checkered && (x + y) % 2 ? gdi::BLACK : gdi::WHITE);
-    h.state().imageWidth = h.state().imageHeight = 48;
+    h.state().imageWidth = width;
+    h.state().imageHeight = height;
     h.state().bitsPerPixel = depth;
     h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
     h.pump();
@@ -380,6 +381,34 @@ TEST(Curve, ASecondPressOutsideTheImageCommitsAtItsRelease) {
     EXPECT_EQ(docPixel(30, 5), RED);
     EXPECT_EQ(s.undoList.count(), 1u);
     EXPECT_TRUE(editSurfaceMatchesDocument(s));
+}
+
+// A move repaints only what changed on the edit surface, in bands: after
+// every move, growing, shrinking and crossing the anchor, the canvas shows
+// exactly the edit surface (also at 1 bit, where a changed byte holds 8
+// pixels).
+TEST(ShapeTools, TheCanvasShowsTheEditSurfaceAfterEveryMove) {
+    const int tools[] = {RECT_FILLED, ELLIPSE_OUTLINED, LINE};
+    for (const int depth : {1, 4}) {
+        for (const int tool : tools) {
+            Harness h;
+            EditorState& s = h.state();
+            newImage(h, depth, true, 300, 200);
+            setColors(s, depth);
+            chooseTool(h, tool);
+            hover(h, 10, 10);
+            press(h, 10, 10);
+            const gdi::Point moves[] = {{250, 150}, {260, 180}, {120, 60}, {290, 190}, {5, 5}, {299, 199}};
+            for (const gdi::Point m : moves) {
+                drag(h, m.x, m.y);
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 300; ++x)
+                        ASSERT_EQ(kit::shownPixel(h.canvasWindow(), {6 + x, 6 + y}), s.editBitmap->getPixel(x, y))
+                            << depth << " bits, tool " << tool << ", move to " << m.x << "," << m.y
+                            << ", pixel " << x << "," << y;
+            }
+        }
+    }
 }
 
 // Esc takes the preview away and ends the gesture without a record.
