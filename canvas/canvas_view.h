@@ -319,6 +319,7 @@ private:
     std::unique_ptr<TextEntryDialog, TextEntryDeleter> textEntry_;
     // The gestures on the box and its drag as a selection's move.
     void pressTextTool(const MouseEvent& e);
+    void finishTextMarking(const MouseEvent& e);
     // A press on the box's inside picks it up (its handles do nothing);
     // false when the press is elsewhere.
     bool pressTextBox(const MouseEvent& e);

@@ -216,8 +216,8 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
     case ToolCurve:
     case ToolRectangle:
     case ToolEllipse: releaseShapeTool(e, false); break;
-    case ToolSelectRect:
-    case ToolText: finishMarkingRect(e); break;
+    case ToolSelectRect: finishMarkingRect(e); break;
+    case ToolText: finishTextMarking(e); break;
     case ToolSelectFree: finishLasso(e); break;
     case ToolMoveSelection:
         if (textToolCurrent()) finishTextBoxMove(e);

@@ -177,6 +177,15 @@ bool CanvasView::pressTextBox(const MouseEvent& e) {
     return true;
 }
 
+// The box marked holds no pixels until text is rendered into it: committed
+// before, it puts nothing into the image.
+void CanvasView::finishTextMarking(const MouseEvent& e) {
+    EditorState& s = editorState;
+    finishMarkingRect(e);
+    s.selectionDC.selectBitmap(nullptr);
+    s.selectionBitmap.reset();
+}
+
 // A press inside the box picks it up as the Control path of a selection
 // does, without lifting: the image under it is not cut, nothing is recorded.
 void CanvasView::pickUpTextBox(const MouseEvent& e) {

@@ -202,6 +202,19 @@ TEST(TextTool, AnEmptiedTextLeavesNoBoxAndCommitsNothing) {
     EXPECT_FALSE(h.state().modified);
 }
 
+TEST(TextTool, ABoxMarkedWithoutTextCommitsNothing) {
+    Harness h;
+    TextScene scene(h);
+    press(h, 5, 5);
+    drag(h, 20, 20);
+    release(h, 20, 20);
+    EXPECT_TRUE(h.state().selectionActive);
+    h.post(textDialog(), kit::WM_CLOSE);
+    h.pump();
+    EXPECT_TRUE(h.state().undoList.empty());
+    EXPECT_FALSE(h.state().modified);
+}
+
 TEST(TextTool, APressOutsideTheBoxCommitsItAndTheNextTextGoesToTheBoxMarked) {
     Harness h;
     TextScene scene(h);
