@@ -1,6 +1,7 @@
 #include "platform/kit/frame_status_bar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QEvent>
@@ -89,8 +90,11 @@ protected:
             p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
             return;
         }
-        const QFontMetrics m = fontMetrics();
-        p.drawGlyphRun(QPointF(box.left(), box.top() + (box.height() - m.height()) / 2 + m.ascent()), glyphs_);
+        // The baseline where the layout puts it: a line of whole pixels
+        // centred in the box, the font's exact ascent below its top.
+        const QFontMetricsF m(font());
+        const qreal line = std::ceil(m.ascent() + m.descent());
+        p.drawGlyphRun(QPointF(box.left(), box.top() + (box.height() - line) / 2 + m.ascent()), glyphs_);
     }
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange) {
