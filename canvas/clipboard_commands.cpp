@@ -38,17 +38,20 @@ void reportRefusal(kit::Hwnd owner, canvas::PasteRefusal why) {
 
 }  // namespace
 
+// The commands wait for no gesture: while one holds the mouse (a selection
+// being moved, a stroke) they do nothing, as the gesture owns the pixels
+// and the undo records being made.
 void CanvasView::addClipboardMessages() {
     onMessage(res::CMD_COPY, [this](kit::WParam, kit::LParam, bool&) {
-        copySelection(false);
+        if (!holdsCapture()) copySelection(false);
         return kit::LResult(0);
     });
     onMessage(res::CMD_CUT, [this](kit::WParam, kit::LParam, bool&) {
-        copySelection(true);
+        if (!holdsCapture()) copySelection(true);
         return kit::LResult(0);
     });
     onMessage(res::CMD_PASTE, [this](kit::WParam, kit::LParam, bool&) {
-        pasteFromClipboard();
+        if (!holdsCapture()) pasteFromClipboard();
         return kit::LResult(0);
     });
 }

@@ -299,3 +299,19 @@ TEST(Clipboard, PasteWhileTypingCommitsTheTextAndLeavesThePictureClear) {
     EXPECT_EQ(h.state().undoList.count(), 2u) << "the text's commit and the paste";
     EXPECT_NE(docPixel(box.left, box.top), gdi::WHITE) << "the text went into the image";
 }
+
+TEST(Clipboard, CommandsWaitWhileASelectionIsDragged) {
+    Harness h;
+    offer({solid(4, 4, RED), {}});
+    paste(h);
+    press(h, 1, 1);
+    drag(h, 9, 9);
+    for (int command : {res::CMD_CUT, res::CMD_PASTE}) h.post(h.canvasWindow(), std::uint32_t(command));
+    h.pump();
+    EXPECT_EQ(h.state().currentTool, ToolMoveSelection);
+    release(h, 9, 9);
+    EXPECT_TRUE(h.state().selectionActive);
+    EXPECT_EQ(h.state().selectionRect, (gdi::Rect{8, 8, 12, 12}));
+    EXPECT_EQ(h.state().editBitmap->getPixel(8, 8), RED);
+    EXPECT_NE(h.state().editBitmap->getPixel(0, 0), RED);
+}
