@@ -19,8 +19,8 @@
 #include "image/bmp_file.h"
 #include "image/bmp_rle.h"
 #include "image/edit_image.h"
-#include "image/large_buffer.h"
 #include "image/row_padding.h"
+#include "platform/gdi/large_buffer.h"
 
 namespace {
 
@@ -249,7 +249,7 @@ BitmapPtr readPlainPixels(const BmpContext& c) {
     if (bytes > std::uint64_t(MAX_IMAGE_BYTES) || bytes > c.src.size() - c.pixelOffset) return nullptr;
     BitmapPtr bmp = Bitmap::createUninitialized(c.width, c.height, c.bits, c.table);
     if (!bmp) return nullptr;
-    prefaultLargeBuffer(bmp->bits(), bmp->imageBytes());
+    gdi::prefaultLargeBuffer(bmp->bits(), bmp->imageBytes());
     if (!c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) return nullptr;
     if (c.topDown) flipRows(*bmp);
     clearRowPadding(*bmp);  // whatever the writing program left there

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "image/bmp_file.h"
-#include "image/large_buffer.h"
 #include "image/pixel_copy.h"
+#include "platform/gdi/large_buffer.h"
 
 EditImage editImage;
 
@@ -41,7 +41,7 @@ gdi::BitmapPtr stretched(gdi::Bitmap& old, int width, int height) {
 gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi::RgbQuad> table) {
     gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
     if (!fresh) return nullptr;
-    prefaultLargeBuffer(fresh->bits(), fresh->imageBytes());
+    gdi::prefaultLargeBuffer(fresh->bits(), fresh->imageBytes());
     fillPixels(*fresh, fresh->encode(gdi::WHITE));
     return fresh;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/byte_scan.h"
+#include "platform/gdi/large_buffer.h"
 #include "platform/gdi/rows.h"
 #include "platform/gdi/transpose.h"
 
@@ -350,6 +351,7 @@ bool finishTransposed(Bitmap& bmp, const Rect& b, const std::vector<Pending>& pe
                       const RowsOf& rowsOf, const StoreInto& storeInto) {
     const BitmapPtr turned = Bitmap::createUninitialized(b.height(), b.width(), 8, bmp.colorTable());
     if (!turned) return false;
+    prefaultLargeBuffer(turned->bits(), turned->imageBytes());
     transposeBytes(bmp, b.left, b.top, b.width(), b.height(), *turned, 0, 0);
     const Rect tb{0, 0, turned->width(), turned->height()};
     const auto rows = rowsOf(*turned);

@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace gdi {
+
 // Asks for huge pages over the 2 MiB-aligned part of the buffer and has all
 // its whole pages mapped in with one request. The contents do not change.
 void prefaultLargeBuffer(std::uint8_t* buffer, std::size_t bytes);
+
+}  // namespace gdi

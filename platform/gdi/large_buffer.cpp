@@ -1,7 +1,9 @@
-#include "image/large_buffer.h"
+#include "platform/gdi/large_buffer.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+namespace gdi {
 
 namespace {
 
@@ -25,3 +27,5 @@ void prefaultLargeBuffer(std::uint8_t* buffer, std::size_t bytes) {
     if (page > 0 && innerRange(start, bytes, page, first, last))
         (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
 }
+
+}  // namespace gdi
