@@ -170,6 +170,22 @@ TEST(SelectionMove, UndoPutsAMovedSelectionDownAndTakesTheWholeMoveBackRedoMoves
     EXPECT_EQ(docPixel(7, 7), BLUE);
 }
 
+TEST(SelectionMove, RedoDropsAMarkedSelectionWithoutStampingIt) {
+    Harness h;
+    EditorState& s = h.state();
+    s.leftColor = RED;
+    chooseTool(h, PENCIL);
+    press(h, 7, 7);
+    release(h, 7, 7);
+    command(h, res::CMD_UNDO);
+    chooseTool(h, SELECT_RECT);
+    markRect(h, {5, 5}, {9, 9});
+    command(h, res::CMD_REDO);
+    EXPECT_FALSE(s.selectionActive || s.selectionFloating || s.liftPending);
+    EXPECT_EQ(docPixel(7, 7), RED);
+    EXPECT_EQ(s.editBitmap->getPixel(7, 7), RED);
+}
+
 TEST(SelectionMove, AControlDragLeavesTheSourceAndOneUndoRemovesOnlyTheCopy) {
     Harness h;
     EditorState& s = h.state();
