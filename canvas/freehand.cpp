@@ -23,6 +23,16 @@ void pencilLine(gdi::DC dc, gdi::Point a, gdi::Point b, gdi::ColorRef color) {
     dc.setPixel(b.x, b.y, color);
 }
 
+// Sets the pixel to the colour; false when it showed that colour already
+// (or lies outside).
+bool paintPixel(gdi::Bitmap& b, int x, int y, gdi::ColorRef color) {
+    if (!b.contains(x, y)) return false;
+    const std::uint32_t value = b.encode(color);
+    if (b.getValue(x, y) == value) return false;
+    b.setValue(x, y, value);
+    return true;
+}
+
 bool canDraw(const EditorState& s) {
     const Extent e = s.editSize();
     return s.editBitmap && editImage.bitmap() && e.cx > 0 && e.cy > 0;
@@ -32,7 +42,9 @@ bool canDraw(const EditorState& s) {
 
 // A point next to the previous one is one pixel record; a farther one joins
 // the previous point with a line recorded as one region, so a slow stroke
-// is recorded pixel by pixel and a fast one segment by segment.
+// is recorded pixel by pixel and a fast one segment by segment. A pixel
+// that has the colour already is recorded all the same but repaints
+// nothing: on a magnified canvas most moves stay on the pixel they were on.
 void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
     EditorState& s = editorState;
     if (!canDraw(s)) return;
@@ -48,8 +60,9 @@ void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
         const int dx = x + origin.x, dy = y + origin.y;
         if (!s.undoList.pushPixel(dx, dy, doc.getPixel(dx, dy))) return;
         ++s.strokeUndoCount;
-        doc.setPixel(dx, dy, color);
-        s.editBitmap->setPixel(x, y, color);
+        const bool inDocument = paintPixel(doc, dx, dy, color);
+        const bool inEdit = paintPixel(*s.editBitmap, x, y, color);
+        if (!inDocument && !inEdit) changed = {x, y, x, y};
     } else {
         const gdi::Point from{std::clamp(last.x, 0, e.cx - 1), std::clamp(last.y, 0, e.cy - 1)};
         changed = canvas::normalizeRect({from.x, from.y, x, y});

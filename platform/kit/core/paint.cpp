@@ -48,6 +48,11 @@ void validateRect(Hwnd hwnd, std::optional<Rect> rect) {
     if (r->update.isEmpty()) r->erase = false;
 }
 
+Rect getUpdateRect(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? r->update : Rect{};
+}
+
 void updateWindow(Hwnd hwnd) {
     WindowRecord* r = record(hwnd);
     if (!r || r->update.isEmpty() || !detail::visibleChain(hwnd)) return;

@@ -209,6 +209,8 @@ void setScrollTrackPos(Hwnd hwnd, int bar, int pos);
 // update region. erase asks for WM_ERASEBKGND before the next WM_PAINT.
 void invalidateRect(Hwnd hwnd, std::optional<Rect> rect = std::nullopt, bool erase = true);
 void validateRect(Hwnd hwnd, std::optional<Rect> rect = std::nullopt);
+// The update region's bounding box; empty when nothing waits to be painted.
+Rect getUpdateRect(Hwnd hwnd);
 // Sends WM_PAINT now when the update region is not empty.
 void updateWindow(Hwnd hwnd);
 // invalidateRect of the window and all its children, then updateWindow of each.
