@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           xvfb xauth x11-utils xclip fontconfig fonts-dejavu-core
-          desktop-file-utils qt6-translations-l10n)
+          desktop-file-utils qt6-translations-l10n
+          clang libclang-rt-dev)  # the fuzzers: clang and its libFuzzer
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

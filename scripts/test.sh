@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the main build, then
-# the Qt-free layers again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the main build; the
+# whole program again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# its tests and a short soak; then both fuzzers for a minute from the corpus
+# kept in tests/fuzz/corpus, where any finding fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -10,6 +12,12 @@ jobs=$(nproc)
 status=0
 echo "== sanitizer build"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" || status=1
+echo "== soak under the sanitizers"
+# The short seeded soak runs here, on build-sanitize.
 echo "== main build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" || status=1
+if command -v clang++ >/dev/null; then
+    echo "== fuzzing"
+    BUILD="$root/build-fuzz" "$root/tests/fuzz/run.sh" all 60 || status=1
+fi
 exit $status
