@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace canvas {
 
@@ -46,23 +47,30 @@ void SurfaceSnapshot::take(const gdi::Bitmap& bitmap, const gdi::Rect& rect) {
     firstByte_ = std::size_t(rect_.left) * std::size_t(bitsPerPixel_) / 8;
     const std::size_t endByte = (std::size_t(rect_.right) * std::size_t(bitsPerPixel_) + 7) / 8;
     rowLength_ = rect_.isEmpty() ? 0 : endByte - firstByte_;
-    bytes_.resize(rowLength_ * std::size_t(std::max(rect_.height(), 0)));
+    const std::size_t size = rowLength_ * std::size_t(std::max(rect_.height(), 0));
+    if (size > capacity_) {
+        bytes_.reset(new (std::nothrow) std::uint8_t[size]);
+        capacity_ = bytes_ ? size : 0;
+    }
+    held_ = size <= capacity_;
+    if (!held_) return;
     for (int y = rect_.top; y < rect_.bottom; ++y)
-        std::memcpy(bytes_.data() + std::size_t(y - rect_.top) * rowLength_, bitmap.row(y) + firstByte_,
+        std::memcpy(bytes_.get() + std::size_t(y - rect_.top) * rowLength_, bitmap.row(y) + firstByte_,
                     rowLength_);
 }
 
 std::vector<gdi::Rect> SurfaceSnapshot::changedBands(const gdi::Bitmap& bitmap) const {
     if (rect_.isEmpty()) return {};
-    // Another bitmap than the one noted: all of the rectangle may differ.
-    if (bitmap.bitsPerPixel() != bitsPerPixel_ || rect_.intersect({0, 0, bitmap.width(), bitmap.height()}) != rect_)
+    // Not noted, or another bitmap than the one noted: all of it may differ.
+    if (!held_ || bitmap.bitsPerPixel() != bitsPerPixel_ ||
+        rect_.intersect({0, 0, bitmap.width(), bitmap.height()}) != rect_)
         return {rect_};
     std::vector<gdi::Rect> out;
     const std::size_t bpp = std::size_t(bitsPerPixel_);
     Band band;
     for (int y = rect_.top; y < rect_.bottom; ++y) {
         const std::uint8_t* now = bitmap.row(y) + firstByte_;
-        const std::uint8_t* then = bytes_.data() + std::size_t(y - rect_.top) * rowLength_;
+        const std::uint8_t* then = bytes_.get() + std::size_t(y - rect_.top) * rowLength_;
         const std::size_t f = firstDifference(now, then, rowLength_);
         if (f == rowLength_) continue;
         const std::size_t l = lastDifference(now, then, f, rowLength_);

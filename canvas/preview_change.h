@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
@@ -18,7 +19,8 @@ namespace canvas {
 class SurfaceSnapshot {
 public:
     // Notes the bytes of bitmap under rect (cut to the bitmap); the storage
-    // is kept from one snapshot to the next.
+    // is kept from one snapshot to the next. Without the memory for them
+    // the whole rectangle counts as changed.
     void take(const gdi::Bitmap& bitmap, const gdi::Rect& rect);
     // The pixels of the noted rectangle whose bytes differ in bitmap now, as
     // bands of rows, each as wide as its rows' changed columns together. A
@@ -31,7 +33,9 @@ private:
     gdi::Rect rect_;
     int bitsPerPixel_ = 8;
     std::size_t firstByte_ = 0, rowLength_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    bool held_ = false;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
 };
 
 }  // namespace canvas
