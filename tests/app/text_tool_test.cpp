@@ -323,3 +323,27 @@ TEST(TextTool, TheCanvasGoingClosesTheDialogWithoutCommitting) {
     EXPECT_EQ(docPixel(0, 0), GREEN);
     EXPECT_TRUE(editorState.undoList.empty());
 }
+
+TEST(TextTool, TheFirstBoxStartsAtTheTopLeftOfTheViewAndAPictogramCutsIt) {
+    {
+        Harness h;
+        TextScene scene(h);
+        h.state().zoomIndex = 1;
+        h.state().refreshZoom();
+        auto* canvas = dynamic_cast<CanvasView*>(kit::fromHandle(h.canvasWindow()));
+        canvas->scrollX = canvas->scrollY = 100;
+        type(h, "i");
+        EXPECT_EQ(h.state().selectionRect.left, 23);
+        EXPECT_EQ(h.state().selectionRect.top, 23);
+    }
+    Harness h;
+    openPictogram(h, 1, 1);
+    chooseTool(h, TEXT);
+    type(h, "WWWW");
+    EXPECT_EQ(h.state().selectionRect, (gdi::Rect{0, 0, 16, std::min(sizeOf("W").height, 15)}));
+    h.post(textDialog(), kit::WM_CLOSE);
+    h.pump();
+    EXPECT_EQ(h.state().undoList.count(), 1u);
+    EXPECT_EQ(h.state().undoList.last().rect, (gdi::Rect{16, 15, 32, 15 + std::min(sizeOf("W").height, 15)}))
+        << "the pictogram's place in the image";
+}
