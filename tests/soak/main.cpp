@@ -18,12 +18,22 @@
 
 #include "tests/soak/soak.h"
 
+// Set by the sanitizers' runtime, absent from other builds.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace {
 
 constexpr unsigned WATCHDOG_SECONDS = 120;
 
 SoakOptions options;
 volatile sig_atomic_t currentStep = 0;
+Soak* running = nullptr;
+
+// A sanitizer's report ends the process: the seed, the step and the steps
+// before it go after the report.
+void onSanitizerDeath() {
+    if (running) running->report("a sanitizer stopped the program (its report is above)");
+}
 
 // Async-signal-safe: digits into the buffer, no allocation.
 void writeNumber(unsigned long long v) {
@@ -74,6 +84,8 @@ bool parse(int argc, char** argv) {
 
 TEST(Soak, KeepsEveryInvariant) {
     Soak soak(options);
+    running = &soak;
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(onSanitizerDeath);
     struct sigaction sa {};
     sa.sa_handler = onWatchdog;
     ::sigaction(SIGALRM, &sa, nullptr);
@@ -82,6 +94,7 @@ TEST(Soak, KeepsEveryInvariant) {
         ::alarm(WATCHDOG_SECONDS);
     }));
     ::alarm(0);
+    running = nullptr;
 }
 
 int main(int argc, char** argv) {

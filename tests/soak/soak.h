@@ -47,6 +47,9 @@ public:
     // before it.
     bool run(const std::function<void(std::int64_t)>& beforeStep);
     std::int64_t step() const { return step_; }
+    // Prints a failure with the seed, the step, the editor's state and the
+    // steps before it; the scratch folder is kept.
+    void report(const std::string& fault);
 
 private:
     // What one step did, for its line in the log.
@@ -69,7 +72,6 @@ private:
     // running: the program is still there (else only the files are checked).
     std::optional<std::string> check(const Done& done, bool running);
     void record(const Done& done);
-    void report(const std::string& fault);
 
     SoakOptions options_;
     SoakRandom random_;
