@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/gdi/dc.h"
 #include "pixel_art.h"
 
@@ -43,6 +46,32 @@ TEST(Shapes, WidePenStraddlesTheOutline) {
     const std::string band = ".#########..", middle = ".####o####..", none(12, '.');
     const Picture expected = {none, band, band, band, band, middle, band, band, band, band, none, none};
     EXPECT_EQ(figure(12, 12, 4, [](DC& dc) { dc.rectangle({3, 3, 9, 9}); }), expected);
+}
+
+// Through the middle of an ellipse or a rounded rectangle, as of a
+// rectangle, a pen of width w is a band w pixels wide on each side, w / 2 of
+// them outside the box; the brush fills what lies between.
+TEST(Shapes, WidePensOfCurvedFiguresStraddleTheirOutline) {
+    const Rect box{20, 20, 61, 51};  // middle row 35, middle column 40
+    for (const int w : {2, 4, 6, 8}) {
+        const int out = w / 2;
+        std::string row(80, '.'), column(70, '.');
+        for (int x = box.left - out; x < box.right - out + w - 1; ++x) row[std::size_t(x)] = '#';
+        for (int x = box.left - out + w; x < box.right - 1 - out; ++x) row[std::size_t(x)] = 'o';
+        for (int y = box.top - out; y < box.bottom - out + w - 1; ++y) column[std::size_t(y)] = '#';
+        for (int y = box.top - out + w; y < box.bottom - 1 - out; ++y) column[std::size_t(y)] = 'o';
+        const std::function<void(DC&)> draws[] = {
+            [&](DC& dc) { dc.ellipse(box); },
+            [&](DC& dc) { dc.roundRect(box, 6, 6); },
+        };
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Picture pic = figure(80, 70, w, draws[i]);
+            EXPECT_EQ(pic[35], row) << (i ? "round rect" : "ellipse") << ", width " << w;
+            std::string shownColumn;
+            for (const std::string& r : pic) shownColumn += r[40];
+            EXPECT_EQ(shownColumn, column) << (i ? "round rect" : "ellipse") << ", width " << w;
+        }
+    }
 }
 
 TEST(Shapes, BrushStampsOfTheFreehandTools) {
