@@ -95,9 +95,10 @@ public:
     void sprayTick();
 
     // ---- Shape tools, image coordinates (shape_tools.cpp) -------------------
-    // commit false draws the figure as a preview into the edit surface only;
-    // commit true puts the edit surface back first, records the figure's
-    // rectangle and writes it into both copies, clipped to the edit area.
+    // Each takes the previous preview off the edit surface and draws the
+    // figure there; commit false leaves it as the preview, commit true also
+    // records the figure's rectangle and copies it into the document,
+    // clipped to the edit area.
     void lineToolAt(int x, int y, gdi::ColorRef color, bool commit);
     void curveToolAt(int x, int y, gdi::ColorRef color, bool commit);
     void rectangleToolAt(int x, int y, bool useRightButton, bool commit);
