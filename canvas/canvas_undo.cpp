@@ -9,6 +9,9 @@
 
 void CanvasView::undo(bool silent) {
     EditorState& s = editorState;
+    // The text typed is committed first, so that Undo takes it back (and
+    // Redo brings it again) rather than an edit before it.
+    if (textToolCurrent()) commitText();
     if (s.undoList.empty()) return;
     eraseFeedback();
     // A floating selection is stamped first, its stamp grouped with its
@@ -21,7 +24,10 @@ void CanvasView::redo() {
     EditorState& s = editorState;
     if (s.redoList.empty()) return;
     eraseFeedback();
-    if (s.selectionActive) discardSelection();
+    // A text box goes off the image (its text stays in the dialog and comes
+    // back with the next change).
+    if (textToolCurrent()) removeTextBox();
+    else if (s.selectionActive) discardSelection();
     applyRecord(s.redoList.popLast(), s.redoList, &s.undoList);
 }
 

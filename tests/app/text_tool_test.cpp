@@ -347,3 +347,34 @@ TEST(TextTool, TheFirstBoxStartsAtTheTopLeftOfTheViewAndAPictogramCutsIt) {
     EXPECT_EQ(h.state().undoList.last().rect, (gdi::Rect{16, 15, 32, 15 + std::min(sizeOf("W").height, 15)}))
         << "the pictogram's place in the image";
 }
+
+TEST(TextTool, UndoTakesTheTypedTextBackAndRedoBringsItAgain) {
+    Harness h;
+    TextScene scene(h);
+    chooseTool(h, PENCIL);
+    hover(h, 40, 40);
+    press(h, 40, 40);  // an edit before the text
+    release(h, 40, 40);
+    chooseTool(h, TEXT);
+    const gdi::Rect all{0, 0, 48, 48};
+    const std::vector<gdi::ColorRef> before = documentUnder(all);
+    type(h, "Hi");
+    const std::vector<gdi::ColorRef> typed = shownUnder(all);
+    h.command(res::CMD_UNDO);
+    h.pump();
+    EXPECT_FALSE(h.state().selectionActive);
+    EXPECT_EQ(documentUnder(all), before) << "only the text is taken back";
+    EXPECT_EQ(shownUnder(all), before);
+    h.command(res::CMD_REDO);
+    h.pump();
+    EXPECT_EQ(documentUnder(all), typed);
+
+    h.command(res::CMD_UNDO);
+    h.pump();
+    type(h, "Ho");
+    h.command(res::CMD_REDO);
+    h.pump();
+    EXPECT_FALSE(h.state().selectionActive) << "the box goes off the image";
+    EXPECT_EQ(shownUnder(all), typed) << "the first text redone, the second not drawn";
+    EXPECT_EQ(documentUnder(all), typed);
+}
