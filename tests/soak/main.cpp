@@ -61,9 +61,10 @@ void onWatchdog(int) {
 }
 
 // Mounts made from here on (tmpfs places, the corpus view) are the
-// process's own and go when it ends, however it ends.
-void privateMounts() {
-    if (::unshare(CLONE_NEWNS) == 0) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+// process's own and go when it ends, however it ends. False when the
+// process cannot have a mount namespace of its own (not root).
+bool privateMounts() {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 bool parse(int argc, char** argv) {
@@ -98,7 +99,7 @@ TEST(Soak, KeepsEveryInvariant) {
 }
 
 int main(int argc, char** argv) {
-    privateMounts();  // before any thread starts
+    options.mayMount = privateMounts();  // before any thread starts
     ::testing::InitGoogleTest(&argc, argv);
     if (!parse(argc, argv)) {
         std::fprintf(stderr, "usage: %s SEED STEPS [--trace-from N] [--undo-every N] [--keep-going]\n", argv[0]);

@@ -71,7 +71,7 @@ gdi::BitmapPtr randomPicture(SoakRandom& random) {
 Soak::Soak(const SoakOptions& options)
     : options_(options),
       random_(options.seed),
-      places_(random_),
+      places_(random_, options.mayMount),
       modal_(random_, places_, [this] { harness_->pump(); }),
       input_(random_, tracker_),
       commands_(resourceCommands()) {}

@@ -33,6 +33,9 @@ struct SoakOptions {
     // After a failure, report it, start the program afresh and go on (to
     // survey what a long run finds); the run still fails at the end.
     bool keepGoing = false;
+    // The process has mounts of its own: the tmpfs places and the corpus
+    // view may be mounted.
+    bool mayMount = false;
 };
 
 class Soak {

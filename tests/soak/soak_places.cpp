@@ -50,7 +50,7 @@ bool writeRandomPicture(const std::string& path, SoakRandom& random, int width, 
 
 }  // namespace
 
-SoakPlaces::SoakPlaces(SoakRandom& random) : random_(random) {
+SoakPlaces::SoakPlaces(SoakRandom& random, bool mayMount) : random_(random) {
     std::string pattern = (fs::temp_directory_path() / "ralmina-soak-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     scratch_ = root_ + "/scratch";
@@ -59,24 +59,24 @@ SoakPlaces::SoakPlaces(SoakRandom& random) : random_(random) {
     corpus_ = root_ + "/corpus";
     for (const std::string& dir : {scratch_, full_, readOnly_, corpus_}) fs::create_directory(dir);
 
-    fullMount_ = std::make_unique<fixtures::TinyMount>(full_);
-    if (!fullMount_->mounted()) {
+    if (mayMount) fullMount_ = std::make_unique<fixtures::TinyMount>(full_);
+    if (!fullMount_ || !fullMount_->mounted()) {
         missing_ += " full-place";
         full_.clear();
     }
-    readOnlyMount_ = std::make_unique<fixtures::TinyMount>(readOnly_);
-    if (readOnlyMount_->mounted()) {
+    if (mayMount) readOnlyMount_ = std::make_unique<fixtures::TinyMount>(readOnly_);
+    if (readOnlyMount_ && readOnlyMount_->mounted()) {
         writeRandomPicture(readOnly_ + "/" + VICTIM, random_, 20, 20, 4);
         if (!readOnlyMount_->makeReadOnly()) readOnly_.clear();
     }
-    if (!readOnlyMount_->mounted() || readOnly_.empty()) {
+    if (!readOnlyMount_ || !readOnlyMount_->mounted() || readOnly_.empty()) {
         missing_ += " read-only-place";
         readOnly_.clear();
     }
     // The corpus is only ever seen through a read-only bind: Save after
     // opening one of its files then fails instead of writing into it.
     const std::string suite = std::string(RALMINA_SHARED_DIR) + "/bmpsuite";
-    corpusBound_ = ::mount(suite.c_str(), corpus_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    corpusBound_ = mayMount && ::mount(suite.c_str(), corpus_.c_str(), nullptr, MS_BIND, nullptr) == 0;
     if (corpusBound_ &&
         (::mount(nullptr, corpus_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0 ||
          ::access(corpus_.c_str(), W_OK) == 0)) {

@@ -26,9 +26,10 @@ class TinyMount;
 class SoakPlaces {
 public:
     // Sets up the places under a fresh folder of the system's temporary
-    // folder. The tmpfs places and the corpus view need a mount namespace of
-    // the process's own (main makes one); without it they are left out.
-    explicit SoakPlaces(SoakRandom& random);
+    // folder. The tmpfs places and the corpus view are mounted only with
+    // mayMount (the process has a mount namespace of its own, so nothing
+    // outlives it); without them they are left out.
+    SoakPlaces(SoakRandom& random, bool mayMount);
     ~SoakPlaces();
     SoakPlaces(const SoakPlaces&) = delete;
     SoakPlaces& operator=(const SoakPlaces&) = delete;
