@@ -71,14 +71,18 @@ void setFigureInk(gdi::DC& dc, const EditorState& s, bool useRightButton) {
 constexpr int COMMITTED_CORNER = 6;
 int previewCorner(int extent) { return extent < 12 ? extent / 2 + 1 : COMMITTED_CORNER; }
 
-// Grows r toward the pointer by 8 on the side it lies beyond, so that the
-// part of the curve bent toward it is inside.
-gdi::Rect reachToward(gdi::Rect r, gdi::Point p) {
+// The curve's rectangle in stages 2 and 3: r grown toward the pointer p by
+// 8 on the side p lies beyond. That alone can miss the curve: a pointer on
+// r's excluded edge, or a wide pen bent toward a pointer just inside, draws
+// past it, and what lies outside would stay on the edit surface and never
+// reach the document. So the box of the control polygon grown by the pen,
+// which holds every pixel of the curve, is taken in too.
+gdi::Rect curveReach(gdi::Rect r, gdi::Point p, const gdi::Rect& controlBox) {
     if (p.x < r.left) r.left = p.x - 8;
     else if (p.x > r.right) r.right = p.x + 8;
     if (p.y < r.top) r.top = p.y - 8;
     else if (p.y > r.bottom) r.bottom = p.y + 8;
-    return r;
+    return r.unite(controlBox);
 }
 
 }  // namespace
@@ -127,7 +131,8 @@ void CanvasView::curveToolAt(int x, int y, gdi::ColorRef color, bool commit) {
     gdi::Rect r;
     if (stage == 0) r = {p.x, p.y, p.x + w, p.y + w};
     else if (stage == 1) r = grown(boxOf({a, p}), w);
-    else r = reachToward(stage == 2 ? grown(boxOf({a, c[2]}), w + 1) : grown(boxOf({a, c[2], c[0]}), w), p);
+    else r = curveReach(stage == 2 ? grown(boxOf({a, c[2]}), w + 1) : grown(boxOf({a, c[2], c[0]}), w), p,
+                        grown(boxOf({a, c[0], c[1], c[2]}), w + 1));
     takePreviewOff(r);
     gdi::DC dc(s.editBitmap.get());
     dc.pen = {gdi::PenStyle::Solid, w, color};

@@ -411,6 +411,36 @@ TEST(ShapeTools, TheCanvasShowsTheEditSurfaceAfterEveryMove) {
     }
 }
 
+// Wherever the pointer bends the curve, with every pen, its preview comes
+// off the edit surface completely and its commit leaves the edit surface
+// and the document alike. A pointer on the edge of the curve's rectangle, or
+// a wide pen bent toward a pointer just inside it, draws past that
+// rectangle.
+TEST(Curve, NoPreviewPixelStaysBehindWhereverThePointerBendsIt) {
+    enum Ending { Escape, SecondPressEscape, Commit };
+    for (int wi = 0; wi < 5; ++wi) {
+        const int w = WIDTHS[wi];
+        for (const int dy : {w, w + 1, -w, -w - 1}) {
+            for (const Ending ending : {Escape, SecondPressEscape, Commit}) {
+                Harness h;
+                EditorState& s = h.state();
+                s.leftColor = RED;
+                s.lineWidthIndex = wi;
+                chooseTool(h, CURVE);
+                hover(h, 10, 20);
+                press(h, 10, 20);
+                release(h, 40, 20);
+                hover(h, 25, 20 + dy);
+                if (ending != Escape) press(h, 25, 20 + dy);
+                if (ending == Commit) release(h, 25, 20 + dy);
+                else h.post(h.canvasWindow(), UM_CANCEL);
+                h.pump();
+                EXPECT_TRUE(editSurfaceMatchesDocument(s)) << "w " << w << ", dy " << dy << ", ending " << ending;
+            }
+        }
+    }
+}
+
 // Esc takes the preview away and ends the gesture without a record.
 TEST(ShapeTools, EscapeCancelsEveryShapeGesture) {
     const int tools[] = {LINE, CURVE, RECT_OUTLINED, ELLIPSE};
