@@ -271,7 +271,10 @@ std::optional<std::string> Soak::check(const Done& done, bool running) {
 void Soak::record(const Done& done) {
     std::string line = std::to_string(step_) + ": " + done.what;
     for (const std::string& answer : modal_.takeLog()) line += "\n        " + answer;
-    if (options_.traceFrom > 0 && step_ >= options_.traceFrom) std::printf("%s\n", line.c_str());
+    if (options_.traceFrom > 0 && step_ >= options_.traceFrom) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);  // so that a crash keeps the trace up to it
+    }
     recent_.push_back(std::move(line));
     if (recent_.size() > RECENT_LINES) recent_.pop_front();
 }
