@@ -47,6 +47,7 @@ void CanvasView::drawRubberBand(int i, int j) {
     const int p = editorState.pixelPitch();
     i = std::clamp(i, 0, std::max(e.cx - 1, 0));
     j = std::clamp(j, 0, std::max(e.cy - 1, 0));
+    bandEnd_ = {i, j};
     const gdi::Point a = imageToCanvas(editorState.anchorPoint), b = imageToCanvas({i, j});
     const gdi::Rect r = canvas::normalizeRect({a.x, a.y, b.x, b.y});
     const gdi::Rect bars[] = {
@@ -58,13 +59,14 @@ void CanvasView::drawRubberBand(int i, int j) {
     invertBoxes({-scrollX, -scrollY}, bars);
 }
 
+// The band goes where it was drawn, not to the pointer's last place: a move
+// the tool did not act on (the pointer over an image-size handle) or a
+// scroll since then would put it elsewhere.
 void CanvasView::eraseFeedback() {
     EditorState& s = editorState;
     if (!s.feedbackShown) return;
     if (s.toolStage != 0) {
-        const gdi::Point m{s.lastMousePos.x + scrollX, s.lastMousePos.y + scrollY};
-        const gdi::Point i = canvasToImage(m);
-        drawRubberBand(i.x, i.y);
+        drawRubberBand(bandEnd_.x, bandEnd_.y);
     } else {
         drawCrossHair(s.anchorPoint.x, s.anchorPoint.y);
     }

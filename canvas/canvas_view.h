@@ -46,7 +46,7 @@ public:
     void drawCrossHair(int i, int j);
     void drawRubberBand(int i, int j);
     // Removes the cross-hair or rubber band when feedbackShown says one is on
-    // the screen.
+    // the screen; the band where drawRubberBand last drew it.
     void eraseFeedback();
 
     // Scrolls so that the dragged image point comes into view; true when it
@@ -216,6 +216,9 @@ private:
     gdi::DC invertingDC(gdi::Point origin);
     // Inverts each box (client coordinates moved by origin) on the window.
     void invertBoxes(gdi::Point origin, std::span<const gdi::Rect> boxes);
+    // The image point, clamped to the edit area, that the rubber band was
+    // last drawn to.
+    gdi::Point bandEnd_;
 
     kit::LResult onPaint(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onEraseBackground(kit::WParam, kit::LParam, bool& handled);

@@ -1,14 +1,17 @@
 #pragma once
 // Helpers of the canvas scenarios: choosing a tool as the palette does,
-// mouse messages at image pixels, and a library-mode pictogram to edit.
+// mouse messages at image pixels, a library-mode pictogram to edit, and
+// whether the window shows what a fresh paint shows.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "platform/kit/core/window.h"
 #include "resources/commands.h"
 #include "tests/app/harness.h"
 
@@ -63,6 +66,22 @@ inline void openPictogram(Harness& h, int column, int row) {
     s.editDC.selectBitmap(nullptr);
     s.editBitmap = editImage.copyRect(s.editOriginX, s.editOriginY, s.libraryCellWidth, s.libraryCellHeight);
     s.editDC.selectBitmap(s.editBitmap.get());
+}
+
+// The first client point within area, as "x,y", where the canvas window
+// shows something else than a fresh paint of it; empty when none. For a
+// moment when no inverted feedback should be on the screen: the repaint
+// would take it off.
+inline std::string firstPixelUnlikeAFreshPaint(Harness& h, const gdi::Rect& area) {
+    const kit::Hwnd canvas = h.canvasWindow();
+    const gdi::BitmapPtr shown = h.surface(canvas)->clone();
+    kit::invalidateRect(canvas, std::nullopt, true);
+    h.pump();
+    const gdi::Bitmap& fresh = *h.surface(canvas);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (shown->getPixel(x, y) != fresh.getPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    return "";
 }
 
 }  // namespace canvasfix
