@@ -45,10 +45,10 @@ fuzz() {  # name: runs one target, fails on any finding
         status=1
     fi
     local execs
-    execs=$(cat "$out"/fuzz-*.log | awk '/stat::number_of_executed_units/ {n += $2} END {print n + 0}')
+    execs=$(cat "$out"/fuzz-*.log 2>/dev/null | awk '/stat::number_of_executed_units/ {n += $2} END {print n + 0}' || true)
     if [[ $status -ne 0 ]]; then
         echo "fuzz $name: FINDING (inputs and logs in $out)"
-        grep -h -A30 '^==[0-9]*==ERROR\|^==[0-9]*== ERROR\|deadly signal' "$out"/fuzz-*.log | head -60
+        grep -h -A30 '^==[0-9]*==ERROR\|^==[0-9]*== ERROR\|deadly signal' "$out"/fuzz-*.log | head -60 || true
     else
         echo "fuzz $name: no finding in $execs executions on $workers workers, ${seconds}s"
     fi
