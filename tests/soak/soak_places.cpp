@@ -96,7 +96,12 @@ SoakPlaces::~SoakPlaces() {
     fullMount_.reset();
     readOnlyMount_.reset();
     std::error_code ec;
-    if (!keep_) fs::remove_all(scratch_, ec);
+    if (!keep_) {
+        fs::remove_all(scratch_, ec);
+        for (const auto& e : fs::directory_iterator(root_, ec)) {
+            if (e.is_regular_file()) fs::remove(e.path(), ec);
+        }
+    }
     // Plain rmdir for the mount points: it never reaches through a mount.
     for (const std::string& dir : {root_ + "/full", root_ + "/read-only", corpus_, root_}) ::rmdir(dir.c_str());
 }
@@ -197,7 +202,9 @@ std::vector<std::string> SoakPlaces::dropPaths() {
 
 std::optional<std::string> SoakPlaces::checkFiles() {
     std::map<std::string, bool> seen;
-    for (const std::string& dir : {scratch_, full_, readOnly_}) {
+    // The root too: a save named after the scratch folder itself writes
+    // "scratch.bmp" beside it.
+    for (const std::string& dir : {root_, scratch_, full_, readOnly_}) {
         if (dir.empty()) continue;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(dir, ec)) {
