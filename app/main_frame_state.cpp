@@ -1,12 +1,9 @@
 // MainFrame's idle update of command states and its status panes.
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 #include "app/main_frame.h"
 #include "canvas/tool_values.h"
 #include "image/editor_state.h"
+#include "platform/kit/core/clipboard.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
@@ -14,11 +11,6 @@ namespace {
 
 constexpr kit::WParam NO_POSITION = 0xFFFFFFFF;
 constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
-
-bool clipboardHoldsBitmap() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage();
-}
 
 // The zoom pane's factor: the pixel pitch of the zoom index.
 int zoomFactor(int zoomIndex) {
@@ -34,12 +26,25 @@ std::string pair(const char* xName, unsigned x, const char* yName, unsigned y) {
 
 bool MainFrame::updateUiState() {
     if (!kit::isWindow(hwnd())) return false;
+    refreshCommandStates();
+    uiTable_.apply(kit::UI_TOOLBAR, toolBar_->actions());
+    return false;
+}
+
+bool MainFrame::commandEnabled(int command) {
+    refreshCommandStates();
+    return uiTable_.isEnabled(command);
+}
+
+// The clipboard service keeps its answer until the clipboard changes, so an
+// owner that does not answer holds the idle update up once at most.
+void MainFrame::refreshCommandStates() {
     const EditorState& s = editorState;
     const bool selecting =
         (s.currentTool == ToolSelectRect || s.currentTool == ToolSelectFree) && s.selectionActive;
     uiTable_.enable(res::CMD_CUT, selecting);
     uiTable_.enable(res::CMD_COPY, selecting);
-    uiTable_.enable(res::CMD_PASTE, clipboardHoldsBitmap());
+    uiTable_.enable(res::CMD_PASTE, kit::clipboard().holdsPicture());
     uiTable_.enable(res::CMD_DESELECT, s.currentTool == ToolSelectRect ||
                                            (s.currentTool == ToolSelectFree && s.selectionActive));
     // A pictogram width of 0 makes no cells: library mode stays off then.
@@ -48,8 +53,6 @@ bool MainFrame::updateUiState() {
     uiTable_.enable(res::CMD_SAVE, s.modified);
     uiTable_.enable(res::CMD_UNDO, !s.undoList.empty());
     uiTable_.enable(res::CMD_REDO, !s.redoList.empty());
-    uiTable_.apply(kit::UI_TOOLBAR, toolBar_->actions());
-    return false;
 }
 
 // wParam: pointer x + 65536 * y, or NO_POSITION to keep the pane;

@@ -286,14 +286,21 @@ private:
     void pickUpSelection(const MouseEvent& e);
     void moveFloating(gdi::Point q, bool final);
     void dragSelection(const MouseEvent& e);
-    void finishMove(const MouseEvent& e);
+    // The release of a move at image point q.
+    void finishMove(gdi::Point q);
     void drawStretchFrame(const gdi::Rect& imageRect);
     void beginStretch(int handle);
     void updateStretch(gdi::Point q);
     void finishStretch();
     void applyStretch(const gdi::Rect& n, const gdi::Rect& o);
+    // A move or stretch under way ends as its release would end it, at the
+    // last pointer position (before the selection is put down).
+    void endSelectionDrag();
     // Esc during a marking, a move or a stretch, or with a selection shown.
     void cancelSelectionGesture();
+    // A marking given up: its rubber band or inverted outline goes, no
+    // selection is made.
+    void cancelMarking();
     void cancelDrag(bool undoSelection);
 
     // Copy, Cut and Paste (clipboard_commands.cpp).

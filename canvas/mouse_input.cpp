@@ -168,6 +168,8 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
         case ToolPencil:
             s.anchorPoint = p;
             s.strokeUndoCount = 0;
+            // The stroke starts here, not at the point of the event before.
+            s.lastStrokePoint = p;
             pencilTo(p.x, p.y, s.leftColor);
             kit::setCapture(hwnd());
             break;
@@ -221,7 +223,7 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
     case ToolSelectFree: finishLasso(e); break;
     case ToolMoveSelection:
         if (textToolCurrent()) finishTextBoxMove(e);
-        else finishMove(e);
+        else finishMove(e.image);
         break;
     case ToolStretchSelection: finishStretch(); break;
     default: break;
@@ -231,7 +233,8 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
 }
 
 // The right button has no handle or selection test, and leaves
-// lastStrokePoint and lastMousePos alone. The eraser ignores it.
+// lastStrokePoint (but for the pencil's start) and lastMousePos alone. The
+// eraser ignores it.
 kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& handled) {
     EditorState& s = editorState;
     const MouseEvent e = mouseEvent(w, l);
@@ -241,6 +244,7 @@ kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& h
     case ToolPencil:
         s.anchorPoint = p;
         s.strokeUndoCount = 0;
+        s.lastStrokePoint = p;
         pencilTo(p.x, p.y, s.rightColor);
         kit::setCapture(hwnd());
         break;

@@ -24,7 +24,10 @@ void CanvasView::addSelectionMessages() {
 }
 
 // The text tool's box is committed, so that a tool switch keeps its text.
+// A tool switch may come in the middle of marking a new selection or box:
+// the marking is given up.
 kit::LResult CanvasView::onCommitSelection(kit::WParam, kit::LParam, bool&) {
+    if (editorState.markingInProgress) cancelMarking();
     if (textToolCurrent()) commitText();
     else if (editorState.selectionActive) dropSelection();
     return 0;
@@ -125,11 +128,13 @@ bool CanvasView::recordSelectionRegion(const gdi::Rect& rect) {
 }
 
 // A selection lifted for a move that has not floated yet is stamped back
-// too, so that its cut-out never stays behind without its pixels.
+// too, so that its cut-out never stays behind without its pixels. A move or
+// stretch under way ends first, so that the stamp goes where the pixels show.
 void CanvasView::dropSelection() {
     EditorState& s = editorState;
     if (s.feedbackShown && s.toolStage == 0) eraseFeedback();
     if (!s.selectionActive) return;
+    endSelectionDrag();
     if (s.selectionFloating || s.liftPending) {
         stampSelection(s.selectionRect);
     } else {

@@ -97,12 +97,12 @@ void CanvasView::dragSelection(const MouseEvent& e) {
 }
 
 // Also a release without a move leaves the selection floating where it is.
-void CanvasView::finishMove(const MouseEvent& e) {
+void CanvasView::finishMove(gdi::Point q) {
     EditorState& s = editorState;
     s.dragHandle = 0;
     s.currentTool = s.previousTool;
     kit::releaseCapture();
-    moveFloating(e.image, true);
+    moveFloating(q, true);
     s.selectionRect = s.dragRect;
     s.selectionFloating = true;
     kit::setCursor(s.currentCursor);
@@ -199,25 +199,24 @@ void CanvasView::applyStretch(const gdi::Rect& n, const gdi::Rect& o) {
     kit::updateWindow(hwnd());
 }
 
+// A tool chosen, Undo or Deselect during a drag put the selection down
+// where the user sees it: where its floating pixels are, or with the
+// stretch the frame shows.
+void CanvasView::endSelectionDrag() {
+    EditorState& s = editorState;
+    if (s.currentTool == ToolMoveSelection) finishMove(s.lastStrokePoint);
+    else if (s.currentTool == ToolStretchSelection) finishStretch();
+}
+
 // ---- Cancelling (Esc) ----------------------------------------------------------
 
 void CanvasView::cancelSelectionGesture() {
     EditorState& s = editorState;
     switch (s.currentTool) {
     case ToolSelectRect:
-        if (s.toolStage != 0) endMarking();
-        if (s.selectionActive) dropSelection();
-        break;
     case ToolSelectFree:
-        if (s.toolStage == 0) {
-            if (s.selectionActive) dropSelection();
-            break;
-        }
-        documentToEdit(lassoArea().offset(s.editOriginX, s.editOriginY));
-        refreshSelectionArea(lassoArea());
-        endMarking();
-        s.lassoPoints.clear();
-        kit::updateWindow(hwnd());
+        if (s.toolStage != 0) cancelMarking();
+        else if (s.selectionActive) dropSelection();
         break;
     case ToolMoveSelection: cancelDrag(true); break;
     case ToolStretchSelection:
@@ -226,6 +225,18 @@ void CanvasView::cancelSelectionGesture() {
         break;
     default: break;
     }
+}
+
+void CanvasView::cancelMarking() {
+    EditorState& s = editorState;
+    if (s.currentTool == ToolSelectFree && !s.lassoPoints.empty()) {
+        const gdi::Rect area = lassoArea();
+        documentToEdit(area.offset(s.editOriginX, s.editOriginY));
+        refreshSelectionArea(area);
+        s.lassoPoints.clear();
+    }
+    endMarking();
+    kit::updateWindow(hwnd());
 }
 
 void CanvasView::endMarking() {
@@ -238,14 +249,15 @@ void CanvasView::endMarking() {
 
 // With a record of its own the selection is undone silently (put down
 // first, so the drag's stamp goes with its lift); a selection that was only
-// marked is just put down.
+// marked is just put down. The drag is over first, so that putting the
+// selection down does not end it as a release would.
 void CanvasView::cancelDrag(bool undoSelection) {
     EditorState& s = editorState;
     kit::releaseCapture();
-    if (undoSelection) undo(true);
-    else dropSelection();
     s.currentTool = s.previousTool;
     s.dragHandle = 0;
+    if (undoSelection) undo(true);
+    else dropSelection();
     documentToEdit(s.dragRect.offset(s.editOriginX, s.editOriginY));
     refreshSelectionArea(s.dragRect);
     kit::updateWindow(hwnd());

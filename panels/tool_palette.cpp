@@ -157,12 +157,12 @@ void ToolPalette::selectTool(int paletteIndex) {
 void ToolPalette::reselectSavedTool() { selectTool(savedMode_); }
 
 // The canvas finishes with the tool in use: feedback off the screen, the
-// selection put down, the text tool told to close. The selection's drawing
-// contexts go.
+// selection put down (or the one being marked given up), the text tool told
+// to close. The selection's drawing contexts go.
 void ToolPalette::leaveCurrentTool() {
     EditorState& s = editorState;
     kit::sendMessage(s.canvasWindow, UM_ERASE_FEEDBACK);
-    if (s.selectionActive) kit::sendMessage(s.canvasWindow, UM_COMMIT_SELECTION);
+    if (s.selectionActive || s.markingInProgress) kit::sendMessage(s.canvasWindow, UM_COMMIT_SELECTION);
     if (s.currentTool == ToolText) kit::postMessage(s.canvasWindow, UM_END_TEXT);
     s.selectionDC = gdi::DC();
     s.maskDC = gdi::DC();

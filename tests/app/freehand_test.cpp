@@ -75,8 +75,8 @@ TEST(Pencil, AFastStrokeJoinsItsPointsWithSegmentRecords) {
     EXPECT_TRUE(s.undoList.empty());
 }
 
-// A press outside the image paints the nearest pixel, joined to the
-// previous event's point (clamped) when that lies farther than one pixel.
+// A press outside the image paints the nearest pixel; the stroke starts
+// there, not at the previous event's point.
 TEST(Pencil, APressOutsideTheImagePaintsTheNearestEdgePixel) {
     Harness h;
     EditorState& s = h.state();
@@ -87,8 +87,8 @@ TEST(Pencil, APressOutsideTheImagePaintsTheNearestEdgePixel) {
     release(h, 94, 24);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x) {
-            const bool line = x == 47 && y >= 24;
-            ASSERT_EQ(docPixel(x, y), line ? INK : gdi::WHITE) << x << "," << y;
+            const bool pressed = x == 47 && y == 24;
+            ASSERT_EQ(docPixel(x, y), pressed ? INK : gdi::WHITE) << x << "," << y;
         }
     EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
 }

@@ -1,0 +1,211 @@
+// Faults the random-input soak found, each as the shortest sequence that
+// showed it: a tool chosen in the middle of a selection gesture, the
+// accelerators of disabled commands, Paste's state from the clipboard
+// service, and a pencil press with no pointer move before it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+#include "image/messages.h"
+#include "platform/kit/core/clipboard.h"
+#include "platform/kit/core/window.h"
+#include "resources/commands.h"
+#include "tests/app/canvas_fixtures.h"
+#include "tests/app/harness.h"
+
+namespace {
+
+using namespace canvasfix;
+
+constexpr int ELLIPSE = 15, SELECT_RECT = 18, SELECT_FREE = 19;
+constexpr gdi::ColorRef RED = 0x0000FF, BLUE = 0xFF0000;
+
+// The 4-bit image filled with colours that differ from pixel to pixel, shown
+// in the edit surface; the document as it was then.
+gdi::BitmapPtr patternedImage(Harness& h) {
+    gdi::Bitmap& doc = *editImage.bitmap();
+    for (int y = 0; y < doc.height(); ++y)
+        for (int x = 0; x < doc.width(); ++x) doc.setValue(x, y, std::uint32_t(x * 7 + y * 3 + x * y) % 16);
+    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
+    h.pump();
+    return doc.clone();
+}
+
+// The first pixel where the edit surface does not show the document, as
+// "x,y"; empty when it shows it everywhere.
+std::string editSurfaceUnlikeDocument(const EditorState& s) {
+    const gdi::Bitmap& doc = *editImage.bitmap();
+    for (int y = 0; y < doc.height(); ++y)
+        for (int x = 0; x < doc.width(); ++x)
+            if (s.editBitmap->getValue(x, y) != doc.getValue(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+std::string windowUnlikeAFreshPaint(Harness& h) {
+    return firstPixelUnlikeAFreshPaint(h, kit::clientRect(h.canvasWindow()));
+}
+
+void undoOnce(Harness& h) {
+    h.post(h.canvasWindow(), res::CMD_UNDO);
+    h.pump();
+}
+
+// ---- A tool chosen during a selection gesture ---------------------------------
+
+// The palette's button and the message that chooses a tool.
+void pressPencilButton(Harness& h) {
+    h.post(h.state().toolPaletteWindow, kit::WM_COMMAND, res::CMD_TOOL_PENCIL);
+    h.pump();
+}
+
+TEST(ToolChosenMidGesture, AFreeFormOutlineComesOffTheEditSurfaceAndSelectsNothing) {
+    Harness h;
+    EditorState& s = h.state();
+    const gdi::BitmapPtr before = patternedImage(h);
+    chooseTool(h, SELECT_FREE);
+    press(h, 4, 4);
+    drag(h, 16, 4);
+    drag(h, 4, 16);
+    ASSERT_NE(editSurfaceUnlikeDocument(s), "");  // the inverted path
+    pressPencilButton(h);
+    EXPECT_EQ(s.currentTool, ToolPencil);
+    EXPECT_EQ(editSurfaceUnlikeDocument(s), "");
+    EXPECT_FALSE(s.selectionActive || s.markingInProgress);
+    EXPECT_TRUE(s.lassoPoints.empty());
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    EXPECT_TRUE(changedPixels(*before).empty());
+    EXPECT_TRUE(s.undoList.empty());
+}
+
+// The move ends where the pixels are drawn, then the selection goes down
+// there: one Undo takes the whole move back.
+TEST(ToolChosenMidGesture, AMovedSelectionIsPutDownWhereItsPixelsShow) {
+    Harness h;
+    EditorState& s = h.state();
+    s.rightColor = BLUE;
+    const gdi::BitmapPtr before = patternedImage(h);
+    chooseTool(h, SELECT_RECT);
+    hover(h, 5, 5);
+    press(h, 5, 5);
+    drag(h, 9, 9);
+    release(h, 9, 9);
+    press(h, 6, 6);
+    drag(h, 20, 20);
+    chooseTool(h, ELLIPSE);
+    EXPECT_EQ(s.currentTool, ToolEllipse);
+    EXPECT_FALSE(s.selectionActive);
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    EXPECT_EQ(editSurfaceUnlikeDocument(s), "");
+    EXPECT_EQ(windowUnlikeAFreshPaint(h), "");
+    for (int y = 5; y < 10; ++y)
+        for (int x = 5; x < 10; ++x) {
+            EXPECT_EQ(docPixel(x + 14, y + 14), before->getPixel(x, y)) << x << "," << y;
+            EXPECT_EQ(docPixel(x, y), BLUE) << x << "," << y;
+        }
+    undoOnce(h);
+    EXPECT_TRUE(changedPixels(*before).empty());
+    EXPECT_TRUE(s.undoList.empty());
+}
+
+// The stretch ends as its release would: the stretched copy goes down over
+// its source and the inverted frame leaves the window.
+TEST(ToolChosenMidGesture, AStretchIsAppliedAndItsFrameLeavesTheWindow) {
+    Harness h;
+    EditorState& s = h.state();
+    const gdi::BitmapPtr before = patternedImage(h);
+    chooseTool(h, SELECT_RECT);
+    hover(h, 10, 10);
+    press(h, 10, 10);
+    drag(h, 19, 19);
+    release(h, 19, 19);
+    // Right-middle handle at 1:1: x 26..32, y 18..24 on the canvas.
+    h.post(h.canvasWindow(), kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(29, 21));
+    h.pump();
+    ASSERT_EQ(s.currentTool, ToolStretchSelection);
+    drag(h, 24, 15);
+    ASSERT_EQ(s.dragRect, (gdi::Rect{10, 10, 24, 20}));
+    pressPencilButton(h);
+    EXPECT_EQ(s.currentTool, ToolPencil);
+    EXPECT_FALSE(s.selectionActive);
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    EXPECT_EQ(editSurfaceUnlikeDocument(s), "");
+    EXPECT_EQ(windowUnlikeAFreshPaint(h), "");
+    for (int y = 10; y < 20; ++y) {
+        EXPECT_EQ(docPixel(10, y), before->getPixel(10, y)) << y;
+        EXPECT_EQ(docPixel(23, y), before->getPixel(19, y)) << y;  // the last column, replicated
+    }
+    undoOnce(h);
+    EXPECT_TRUE(changedPixels(*before).empty());
+}
+
+// ---- Command states -----------------------------------------------------------
+
+// While a selection is dragged Cut and Copy are greyed (the tool is the
+// move's), and so their keys do nothing; Undo's still works.
+TEST(CommandStatesFromServices, CutAndCopyKeysDoNothingDuringASelectionMove) {
+    Harness h;
+    const gdi::BitmapPtr before = patternedImage(h);
+    chooseTool(h, SELECT_RECT);
+    hover(h, 5, 5);
+    press(h, 5, 5);
+    drag(h, 9, 9);
+    release(h, 9, 9);
+    press(h, 6, 6);
+    drag(h, 20, 20);
+    h.clearPosted();
+    h.key('X', Harness::Ctrl);
+    h.key('C', Harness::Ctrl);
+    h.key('Z', Harness::Ctrl);
+    h.pump();
+    const std::vector<std::uint32_t> expected = {res::CMD_UNDO};
+    EXPECT_EQ(h.messagesPostedTo(h.canvasWindow()), expected);
+    EXPECT_TRUE(changedPixels(*before).empty());
+    EXPECT_EQ(editSurfaceUnlikeDocument(h.state()), "");
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+}
+
+// Qt's clipboard is empty here: only the service knows of the picture.
+TEST(CommandStatesFromServices, PasteFollowsTheClipboardService) {
+    Harness h;
+    kit::Clipboard& host = kit::clipboard();
+    kit::InMemoryClipboard board;
+    kit::setClipboard(&board);
+    h.nudge();
+    h.pump();
+    EXPECT_FALSE(h.toolBarEnabled(res::CMD_PASTE));
+    ASSERT_TRUE(board.open(h.frameWindow()));
+    board.setContents({gdi::Bitmap::create(4, 4, 24), {}});
+    board.close();
+    h.nudge();
+    h.pump();
+    EXPECT_TRUE(h.toolBarEnabled(res::CMD_PASTE));
+    kit::setClipboard(&host);
+}
+
+// ---- The pencil's press -------------------------------------------------------
+
+// With no move before it, a press of either button paints its own pixel
+// only, not a line from the point of the event before.
+TEST(PencilPress, APressWithNoMoveBeforeItPaintsOnlyItsPixel) {
+    for (const std::uint32_t button : {kit::WM_LBUTTONDOWN, kit::WM_RBUTTONDOWN}) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = s.rightColor = RED;
+        const gdi::BitmapPtr before = editImage.bitmap()->clone();
+        chooseTool(h, PENCIL);
+        const std::uint32_t flags = button == kit::WM_LBUTTONDOWN ? kit::MK_LBUTTON : kit::MK_RBUTTON;
+        const std::uint32_t up = button == kit::WM_LBUTTONDOWN ? kit::WM_LBUTTONUP : kit::WM_RBUTTONUP;
+        for (const gdi::Point p : {gdi::Point{20, 20}, gdi::Point{30, 5}}) {
+            mouse(h, button, flags, p.x, p.y);
+            mouse(h, up, 0, p.x, p.y);
+        }
+        const std::vector<gdi::Point> expected = {{30, 5}, {20, 20}};
+        EXPECT_EQ(changedPixels(*before), expected) << button;
+    }
+}
+
+}  // namespace
