@@ -7,6 +7,7 @@
 
 #include "image/row_padding.h"
 #include "platform/gdi/convert.h"
+#include "platform/gdi/rows.h"
 
 namespace {
 
@@ -49,37 +50,6 @@ std::array<std::uint8_t, 256> indexMap(const Bitmap& src, const Bitmap& dst) {
     return lut;
 }
 
-// Unpacks w indices of a 1, 4 or 8-bit row.
-void unpackRow(const std::uint8_t* row, int bits, int w, std::uint8_t* out) {
-    if (bits == 8) {
-        std::memcpy(out, row, std::size_t(w));
-    } else if (bits == 4) {
-        for (int x = 0; x < w; ++x) out[x] = row[x >> 1] >> ((x & 1) ? 0 : 4) & 0xF;
-    } else {
-        for (int x = 0; x < w; ++x) out[x] = row[x >> 3] >> (7 - (x & 7)) & 1;
-    }
-}
-
-// Packs w indices into a 1, 4 or 8-bit row, leaving the bits past w alone.
-void packRow(const std::uint8_t* in, int bits, int w, std::uint8_t* row) {
-    if (bits == 8) {
-        std::memcpy(row, in, std::size_t(w));
-        return;
-    }
-    const int perByte = 8 / bits;
-    const int whole = w / perByte;
-    for (int b = 0; b < whole; ++b) {
-        std::uint8_t v = 0;
-        for (int k = 0; k < perByte; ++k) v = std::uint8_t(v << bits | in[b * perByte + k]);
-        row[b] = v;
-    }
-    for (int x = whole * perByte; x < w; ++x) {
-        const int shift = 8 - bits - (x % perByte) * bits;
-        const std::uint8_t mask = std::uint8_t(((1 << bits) - 1) << shift);
-        row[x / perByte] = std::uint8_t((row[x / perByte] & ~mask) | in[x] << shift);
-    }
-}
-
 void convertIndexed(const Bitmap& src, Bitmap& dst, int w, int h) {
     const auto lut = indexMap(src, dst);
     const int sb = src.bitsPerPixel(), db = dst.bitsPerPixel();
@@ -87,11 +57,11 @@ void convertIndexed(const Bitmap& src, Bitmap& dst, int w, int h) {
         for (int y = 0; y < h; ++y) gdi::packThroughTable(src.row(y), w, lut, dst.row(y));
         return;
     }
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(w));
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
-        unpackRow(src.row(y), sb, w, line.data());
+        gdi::unpackRow(src, y, 0, w, line.data());
         for (auto& v : line) v = lut[v];
-        packRow(line.data(), db, w, dst.row(y));
+        gdi::packRow(dst, y, 0, w, line.data());
     }
 }
 
@@ -137,15 +107,6 @@ void convertPixels(const Bitmap& src, Bitmap& dst) {
 }
 
 void fillPixels(Bitmap& bmp, std::uint32_t v) {
-    const int bits = bmp.bitsPerPixel();
-    if (bits <= 8) {
-        std::uint8_t byte = 0;
-        for (int k = 0; k < 8 / bits; ++k) byte = std::uint8_t(byte << bits | (v & ((1u << bits) - 1)));
-        std::memset(bmp.bits(), byte, bmp.imageBytes());
-    } else {
-        for (int x = 0; x < bmp.width(); ++x) bmp.setValue(x, 0, v);
-        for (int y = 1; y < bmp.height(); ++y)
-            std::memcpy(bmp.row(y), bmp.row(0), std::size_t(bmp.rowBytes()));
-    }
+    for (int y = 0; y < bmp.height(); ++y) gdi::fillRow(bmp, y, 0, bmp.width(), v);
     clearRowPadding(bmp);
 }
