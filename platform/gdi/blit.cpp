@@ -1,5 +1,7 @@
 #include "platform/gdi/blit.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -29,15 +31,18 @@ void copyRows(Bitmap& dst, const Rect& box, const Bitmap& src, Point srcAt) {
                     std::size_t(box.width()) * bytesPerPixel);
 }
 
+// Row by row in pieces of a buffer on the stack: a window's paint converts
+// a small box many times over, and a heap buffer would cost more than it.
 void convertRows(Bitmap& dst, const Rect& box, const Bitmap& src, Point srcAt) {
     ValueConverter convert(src, dst);
-    const std::size_t n = std::size_t(box.width());
-    std::vector<std::uint32_t> values(n);
-    for (int i = 0; i < box.height(); ++i) {
-        unpackRow(src, srcAt.y + i, srcAt.x, box.width(), values.data());
-        convert.convert(values.data(), box.width());
-        packRow(dst, box.top + i, box.left, box.width(), values.data());
-    }
+    std::array<std::uint32_t, 512> values;
+    for (int i = 0; i < box.height(); ++i)
+        for (int x = 0; x < box.width(); x += int(values.size())) {
+            const int n = std::min(box.width() - x, int(values.size()));
+            unpackRow(src, srcAt.y + i, srcAt.x + x, n, values.data());
+            convert.convert(values.data(), n);
+            packRow(dst, box.top + i, box.left + x, n, values.data());
+        }
 }
 
 void combineRows(Bitmap& dst, const Rect& box, const Bitmap& src, Point srcAt, Rop rop,

@@ -13,6 +13,13 @@ constexpr std::size_t MEMO_SIZE = 4096;
 std::size_t memoSlot(ColorRef c) {
     return std::size_t((c * 2654435761u) >> 20) & (MEMO_SIZE - 1);
 }
+
+// Entry i of a colour table as the bytes B, G, R of a 24-bit value or a
+// 32-bit one with the default masks; past the table, black (as decode has it).
+std::uint32_t storedBgr(const std::vector<RgbQuad>& colors, std::uint32_t i) {
+    const RgbQuad q = i < colors.size() ? colors[i] : RgbQuad{};
+    return std::uint32_t(q.blue) | std::uint32_t(q.green) << 8 | std::uint32_t(q.red) << 16;
+}
 }  // namespace
 
 ColorEncoder::ColorEncoder(const Bitmap& target) : target_(target) {
@@ -38,15 +45,20 @@ bool sameFormat(const Bitmap& a, const Bitmap& b) {
 ValueConverter::ValueConverter(const Bitmap& src, const Bitmap& dst)
     : src_(src), encode_(dst), identity_(sameFormat(src, dst)) {
     if (identity_ || src.bitsPerPixel() > 8) return;
-    table_.resize(std::size_t(1) << src.bitsPerPixel());
-    for (std::size_t i = 0; i < table_.size(); ++i) table_[i] = encode_(src.decode(std::uint32_t(i)));
+    tableMask_ = (1u << src.bitsPerPixel()) - 1;
+    fillTable(dst);
+}
+
+void ValueConverter::fillTable(const Bitmap& dst) {
+    const bool direct = dst.bitsPerPixel() == 24 || (dst.bitsPerPixel() == 32 && dst.hasDefaultMasks());
+    for (std::uint32_t i = 0; i <= tableMask_; ++i)
+        table_[i] = direct ? storedBgr(src_.colorTable(), i) | dst.padBits() : encode_(src_.decode(i));
 }
 
 void ValueConverter::convert(std::uint32_t* values, int n) {
     if (identity_) return;
-    if (!table_.empty()) {
-        const std::size_t mask = table_.size() - 1;
-        for (int i = 0; i < n; ++i) values[i] = table_[values[i] & mask];
+    if (tableMask_ != NO_TABLE) {
+        for (int i = 0; i < n; ++i) values[i] = table_[values[i] & tableMask_];
         return;
     }
     for (int i = 0; i < n; ++i) values[i] = encode_(src_.decode(values[i]));

@@ -30,24 +30,29 @@ bool sameFormat(const Bitmap& a, const Bitmap& b);
 
 // Maps a stored value of src to the stored value of dst that shows its colour
 // (the nearest entry for a palettised dst). Palettised sources go through a
-// table made once.
+// table made once, straight from the colour table for a 24- or 32-bit dst
+// (a window surface): the converter is made for every paint.
 class ValueConverter {
 public:
     ValueConverter(const Bitmap& src, const Bitmap& dst);
     bool identity() const { return identity_; }
     std::uint32_t operator()(std::uint32_t v) {
         if (identity_) return v;
-        if (!table_.empty()) return table_[v & (table_.size() - 1)];
+        if (tableMask_ != NO_TABLE) return table_[v & tableMask_];
         return encode_(src_.decode(v));
     }
     // Converts n values in place.
     void convert(std::uint32_t* values, int n);
 
 private:
+    static constexpr std::uint32_t NO_TABLE = ~0u;
+    void fillTable(const Bitmap& dst);
+
     const Bitmap& src_;
     ColorEncoder encode_;
     bool identity_;
-    std::vector<std::uint32_t> table_;
+    std::uint32_t tableMask_ = NO_TABLE;  // entries - 1 of a palettised source's table
+    std::array<std::uint32_t, 256> table_;
 };
 
 // The rows of a depth change from 8 bits to 4: n stored bytes, each mapped

@@ -113,3 +113,19 @@ TEST(MaskComposites, MaskedBltCutsToMaskAndSource) {
     t.maskedBlt(1, 0, 4, 1, s, 0, 0, m, 0, 0);
     EXPECT_EQ(art(*target, {{RED, 'r'}})[0], ".rr..");
 }
+
+// Rows longer than the conversion's buffer, at source and target offsets that
+// fall inside bytes of packed rows, into a window surface and a 1-bit bitmap.
+TEST(BitBlt, ConvertsRowsWiderThanItsBufferWhole) {
+    const int w = 1100;
+    for (int dstBits : {32, 1}) {
+        auto src = randomBitmap(w + 7, 3, 4, 9);
+        auto dst = dstBits == 32 ? Bitmap::createTopDown(w + 9, 3, WHITE) : Bitmap::create(w + 9, 3, 1);
+        DC s(src.get()), d(dst.get());
+        d.bitBlt(5, 0, w, 3, s, 3, 0);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(dst->getValue(x + 5, y), dst->encode(src->getPixel(x + 3, y)))
+                    << dstBits << " bits, pixel " << x << "," << y;
+    }
+}

@@ -30,3 +30,37 @@ TEST(PackThroughTable, MatchesThePlainLookupAtEveryLengthAndOffset) {
             }
     }
 }
+
+// The table a palettised source is converted through, built from the colour
+// table for 24- and 32-bit targets, against the generic encode of each
+// entry's colour, for every kind of target: window surfaces (pad bits set),
+// other masks, 16 bits and a palettised target with a table of its own.
+TEST(ValueConverter, TableMatchesTheEncodedColourOfEveryEntry) {
+    std::mt19937 rng(11);
+    std::vector<RgbQuad> table(256), other(256);
+    for (auto& q : table) q = toQuad(rng() & 0xFFFFFF);
+    for (auto& q : other) q = toQuad(rng() & 0xFFFFFF);
+    struct Target { const char* name; BitmapPtr bmp; };
+    std::vector<Target> targets;
+    targets.push_back({"32", Bitmap::create(2, 2, 32)});
+    targets.push_back({"32 top-down", Bitmap::createTopDown(2, 2, WHITE)});
+    targets.push_back({"32 swapped masks", Bitmap::create(2, 2, 32)});
+    targets.back().bmp->setMasks({0x0000FF, 0x00FF00, 0xFF0000});
+    targets.push_back({"24", Bitmap::create(2, 2, 24)});
+    targets.push_back({"16", Bitmap::create(2, 2, 16)});
+    targets.push_back({"8, other table", Bitmap::create(2, 2, 8, other)});
+    for (int bits : {1, 4, 8}) {
+        const BitmapPtr src = Bitmap::create(2, 2, bits, table);
+        for (Target& t : targets) {
+            ValueConverter convert(*src, *t.bmp);
+            std::vector<std::uint32_t> values(std::size_t(1) << bits);
+            for (std::uint32_t v = 0; v < values.size(); ++v) values[v] = v;
+            convert.convert(values.data(), int(values.size()));
+            for (std::uint32_t v = 0; v < values.size(); ++v) {
+                const std::uint32_t want = t.bmp->encode(src->decode(v));
+                ASSERT_EQ(convert(v), want) << bits << " bits to " << t.name << ", value " << v;
+                ASSERT_EQ(values[v], want) << bits << " bits to " << t.name << ", value " << v;
+            }
+        }
+    }
+}
