@@ -27,9 +27,7 @@ gdi::Rect imageRectToClient(const gdi::Rect& r, int pitch, gdi::Point scroll) {
 
 gdi::Rect imageRectToUpdateRect(const gdi::Rect& imageRect, int pitch, gdi::Point scroll) {
     const int grow = pitch == 1 ? FRAME_MARGIN : 1;
-    const gdi::Rect r = normalizeRect(imageRect);
-    return imageRectToClient({r.left - grow, r.top - grow, r.right + grow, r.bottom + grow},
-                             pitch, scroll);
+    return imageRectToClient(normalizeRect(imageRect).grown(grow), pitch, scroll);
 }
 
 gdi::Rect visibleImageRect(Extent view, gdi::Point scroll, const gdi::Rect& client) {

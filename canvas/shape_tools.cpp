@@ -30,10 +30,6 @@ gdi::Point clampToEdit(const EditorState& s, int x, int y) {
 
 int penWidthOf(const EditorState& s) { return sizeAt(LINE_WIDTHS, s.lineWidthIndex); }
 
-gdi::Rect grown(const gdi::Rect& r, int by) {
-    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
-}
-
 // The smallest box with all the points inside it, right and bottom
 // included (so not a gdi::Rect's exclusive edges: one point is a box).
 gdi::Rect boxOf(std::initializer_list<gdi::Point> points) {
@@ -100,8 +96,8 @@ void CanvasView::lineToolAt(int x, int y, gdi::ColorRef color, bool commit) {
     const bool hovering = s.toolStage == 0;
     // The largest stamp reaches 4 pixels from its point; one more for the
     // pixels' edges.
-    const gdi::Rect r = hovering ? grown(boxOf({p}), BRUSH_SIZES[std::size_t(shape)] / 2 + 1)
-                                 : grown(boxOf({s.anchorPoint, p}), 5);
+    const gdi::Rect r = hovering ? boxOf({p}).grown(BRUSH_SIZES[std::size_t(shape)] / 2 + 1)
+                                 : boxOf({s.anchorPoint, p}).grown(5);
     takePreviewOff(r);
     gdi::DC dc(s.editBitmap.get());
     if (!hovering)
@@ -130,9 +126,9 @@ void CanvasView::curveToolAt(int x, int y, gdi::ColorRef color, bool commit) {
     }
     gdi::Rect r;
     if (stage == 0) r = {p.x, p.y, p.x + w, p.y + w};
-    else if (stage == 1) r = grown(boxOf({a, p}), w);
-    else r = curveReach(stage == 2 ? grown(boxOf({a, c[2]}), w + 1) : grown(boxOf({a, c[2], c[0]}), w), p,
-                        grown(boxOf({a, c[0], c[1], c[2]}), w + 1));
+    else if (stage == 1) r = boxOf({a, p}).grown(w);
+    else r = curveReach(stage == 2 ? boxOf({a, c[2]}).grown(w + 1) : boxOf({a, c[2], c[0]}).grown(w), p,
+                        boxOf({a, c[0], c[1], c[2]}).grown(w + 1));
     takePreviewOff(r);
     gdi::DC dc(s.editBitmap.get());
     dc.pen = {gdi::PenStyle::Solid, w, color};
@@ -173,7 +169,7 @@ void CanvasView::closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRi
     const gdi::Point p = clampToEdit(s, x, y);
     const gdi::Rect r = boxOf({s.anchorPoint, p});
     const gdi::Rect box{r.left, r.top, r.right + 1, r.bottom + 1};
-    const gdi::Rect reach = grown(box, penWidthOf(s) / 2);
+    const gdi::Rect reach = box.grown(penWidthOf(s) / 2);
     takePreviewOff(reach);
     gdi::DC dc(s.editBitmap.get());
     setFigureInk(dc, s, useRightButton);

@@ -18,8 +18,6 @@ void drawFrame(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef color) {
     dc.rectangle(box);
 }
 
-gdi::Rect grown(const gdi::Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
-
 }  // namespace
 
 LibraryGridView::LibraryGridView() {
@@ -128,8 +126,8 @@ void LibraryGridView::paintCells(gdi::DC& dc, const gdi::Rect& update) const {
 void LibraryGridView::paintSelectionFrame(gdi::DC& dc) const {
     if (selected_.x < 0 || selected_.y < 0) return;
     const gdi::Rect cell = cellPlace(selected_);
-    drawFrame(dc, grown(cell, 1), FRAME_RED);
-    drawFrame(dc, grown(cell, 2), FRAME_RED);
+    drawFrame(dc, cell.grown(1), FRAME_RED);
+    drawFrame(dc, cell.grown(2), FRAME_RED);
 }
 
 void LibraryGridView::paintDraggedPicture(gdi::DC& dc) const {
@@ -148,7 +146,7 @@ void LibraryGridView::paintOutline(gdi::DC& dc) const {
 // ---- Marking ------------------------------------------------------------------
 
 void LibraryGridView::invalidateFrame(gdi::Point cell) {
-    if (cell.x >= 0 && cell.y >= 0) kit::invalidateRect(hwnd(), grown(cellPlace(cell), 2), true);
+    if (cell.x >= 0 && cell.y >= 0) kit::invalidateRect(hwnd(), cellPlace(cell).grown(2), true);
 }
 
 void LibraryGridView::selectCellAt(gdi::Point window) {

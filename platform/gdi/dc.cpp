@@ -21,7 +21,7 @@ Rect normalizedBox(const Rect& r) {
 // the set hands each pixel over once.
 SpanSet wideStrokeSpans(std::span<const Point> path, bool closePath, int width, const Rect& seen) {
     SpanSet set;
-    const Rect reach{seen.left - width, seen.top - width, seen.right + width, seen.bottom + width};
+    const Rect reach = seen.grown(width);
     const auto dot = [&](int x, int y) { addPenDot(set, {x, y}, width); };
     for (std::size_t i = 0; i + 1 < path.size(); ++i) walkLineWithin(path[i], path[i + 1], reach, dot);
     if (closePath && path.size() > 1) walkLineWithin(path.back(), path.front(), reach, dot);

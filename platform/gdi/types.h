@@ -51,6 +51,8 @@ struct Rect {
     bool isEmpty() const { return right <= left || bottom <= top; }
     bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // Moved out by `by` on every side (in, for a negative `by`).
+    Rect grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
     Rect intersect(const Rect& o) const {
         Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
                std::min(bottom, o.bottom)};
