@@ -14,6 +14,7 @@ echo "== sanitizer build"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" || status=1
 echo "== soak under the sanitizers"
 # The short seeded soak runs here, on build-sanitize.
+BUILD="$root/build-sanitize" "$root/tests/soak/run.sh" 11 20000 || status=1
 echo "== main build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" || status=1
 if command -v clang++ >/dev/null; then
