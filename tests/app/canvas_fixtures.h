@@ -43,6 +43,43 @@ inline void hover(Harness& h, int x, int y) { mouse(h, kit::WM_MOUSEMOVE, 0, x, 
 
 inline gdi::ColorRef docPixel(int x, int y) { return editImage.bitmap()->getPixel(x, y); }
 
+// A message posted to the canvas window (Undo, Redo, Esc), the queue run.
+inline void postToCanvas(Harness& h, std::uint32_t message) {
+    h.post(h.canvasWindow(), message);
+    h.pump();
+}
+
+// A new image of this depth and size, each pixel fill(doc, x, y), loaded
+// into the edit area as a change of the image's size loads it.
+inline void newImage(Harness& h, int depth, const std::function<gdi::ColorRef(const gdi::Bitmap&, int, int)>& fill,
+                     int width = 48, int height = 48) {
+    ASSERT_TRUE(editImage.recreate(width, height, depth, false, false));
+    gdi::Bitmap& doc = *editImage.bitmap();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) doc.setPixel(x, y, fill(doc, x, y));
+    h.state().imageWidth = width;
+    h.state().imageHeight = height;
+    h.state().bitsPerPixel = depth;
+    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
+    h.pump();
+    ASSERT_EQ(h.state().editBitmap->bitsPerPixel(), depth);
+}
+
+// The first pixel of bmp (the document or the edit surface) that differs
+// from expected(x, y), as "x,y is colour"; empty when none does.
+inline std::string firstMismatch(const gdi::Bitmap& bmp, const std::function<gdi::ColorRef(int, int)>& expected) {
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x)
+            if (bmp.getPixel(x, y) != expected(x, y))
+                return std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(bmp.getPixel(x, y));
+    return "";
+}
+
+// The colours of a picture, as what firstMismatch expects.
+inline std::function<gdi::ColorRef(int, int)> pixelsOf(const gdi::Bitmap& picture) {
+    return [&picture](int x, int y) { return picture.getPixel(x, y); };
+}
+
 // The document pixels for which changed() says whether they differ from
 // before, as a list of points.
 inline std::vector<gdi::Point> changedPixels(const gdi::Bitmap& before) {

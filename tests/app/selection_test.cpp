@@ -30,17 +30,13 @@ gdi::ColorRef patternAt(const gdi::Bitmap& doc, int x, int y) {
     return doc.decode((std::uint32_t(x) * 7 + std::uint32_t(y) * 3 + std::uint32_t(x * y)) % colours);
 }
 
-// A new 48 by 48 image of this depth filled with fill(x, y).
-void newImage(Harness& h, int depth, const std::function<gdi::ColorRef(const gdi::Bitmap&, int, int)>& fill) {
-    ASSERT_TRUE(editImage.recreate(48, 48, depth, false, false));
-    gdi::Bitmap& doc = *editImage.bitmap();
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) doc.setPixel(x, y, fill(doc, x, y));
-    h.state().imageWidth = h.state().imageHeight = 48;
-    h.state().bitsPerPixel = depth;
-    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
-    h.pump();
-    ASSERT_EQ(h.state().editBitmap->bitsPerPixel(), depth);
+// A new 48 by 48 image of this depth in the pattern, and the selection tool
+// chosen; returns the image as it was.
+gdi::BitmapPtr startSelecting(Harness& h, int depth, int tool = SELECT_RECT) {
+    newImage(h, depth, patternAt);
+    gdi::BitmapPtr before = editImage.bitmap()->clone();
+    chooseTool(h, tool);
+    return before;
 }
 
 void markRect(Harness& h, gdi::Point a, gdi::Point b) {
@@ -63,20 +59,6 @@ void putDown(Harness& h) {
     h.pump();
 }
 
-void command(Harness& h, std::uint32_t c) {
-    h.post(h.canvasWindow(), c);
-    h.pump();
-}
-
-// The first pixel of the document (or the edit surface) that differs from
-// expected(x, y), as "x,y"; empty when none does.
-std::string firstMismatch(const gdi::Bitmap& bmp, const std::function<gdi::ColorRef(int, int)>& expected) {
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x)
-            if (bmp.getPixel(x, y) != expected(x, y))
-                return std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(bmp.getPixel(x, y));
-    return "";
-}
 
 TEST(SelectionMarking, BothCornersBelongToTheRectangleWhicheverWayAndItIsClampedToTheImage) {
     struct Case {
@@ -90,9 +72,7 @@ TEST(SelectionMarking, BothCornersBelongToTheRectangleWhicheverWayAndItIsClamped
     for (const Case& c : cases) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, 4, patternAt);
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
-        chooseTool(h, SELECT_RECT);
+        const gdi::BitmapPtr before = startSelecting(h, 4);
         markRect(h, c.from, c.to);
         EXPECT_TRUE(s.selectionActive);
         EXPECT_EQ(s.selectionRect, c.selected);
@@ -129,9 +109,7 @@ TEST(SelectionMove, AClickInsideLiftsItAndPuttingItDownIsOneUndoStepWithTheLift)
     Harness h;
     EditorState& s = h.state();
     s.rightColor = BLUE;
-    newImage(h, 4, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_RECT);
+    const gdi::BitmapPtr before = startSelecting(h, 4);
     markRect(h, {5, 5}, {10, 10});
     press(h, 7, 7);
     release(h, 7, 7);
@@ -146,7 +124,7 @@ TEST(SelectionMove, AClickInsideLiftsItAndPuttingItDownIsOneUndoStepWithTheLift)
     EXPECT_TRUE(changedPixels(*before).empty());
     ASSERT_EQ(s.undoList.count(), 3u);
     EXPECT_EQ(s.undoList.last().kind, UndoGroup);
-    command(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_TRUE(s.undoList.empty());
     EXPECT_TRUE(changedPixels(*before).empty());
 }
@@ -155,17 +133,15 @@ TEST(SelectionMove, UndoPutsAMovedSelectionDownAndTakesTheWholeMoveBackRedoMoves
     Harness h;
     EditorState& s = h.state();
     s.rightColor = BLUE;
-    newImage(h, 8, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_RECT);
+    const gdi::BitmapPtr before = startSelecting(h, 8);
     markRect(h, {5, 5}, {9, 9});
     moveSelection(h, {6, 6}, {26, 16});
     EXPECT_EQ(s.selectionRect, (gdi::Rect{25, 15, 30, 20}));
-    command(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_FALSE(s.selectionActive);
     EXPECT_TRUE(changedPixels(*before).empty());
-    EXPECT_EQ(firstMismatch(*s.editBitmap, [&](int x, int y) { return before->getPixel(x, y); }), "");
-    command(h, res::CMD_REDO);
+    EXPECT_EQ(firstMismatch(*s.editBitmap, pixelsOf(*before)), "");
+    postToCanvas(h, res::CMD_REDO);
     EXPECT_EQ(docPixel(27, 17), before->getPixel(7, 7));
     EXPECT_EQ(docPixel(7, 7), BLUE);
 }
@@ -177,10 +153,10 @@ TEST(SelectionMove, RedoDropsAMarkedSelectionWithoutStampingIt) {
     chooseTool(h, PENCIL);
     press(h, 7, 7);
     release(h, 7, 7);
-    command(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     chooseTool(h, SELECT_RECT);
     markRect(h, {5, 5}, {9, 9});
-    command(h, res::CMD_REDO);
+    postToCanvas(h, res::CMD_REDO);
     EXPECT_FALSE(s.selectionActive || s.selectionFloating || s.liftPending);
     EXPECT_EQ(docPixel(7, 7), RED);
     EXPECT_EQ(s.editBitmap->getPixel(7, 7), RED);
@@ -206,7 +182,7 @@ TEST(SelectionMove, AControlDragLeavesTheSourceAndOneUndoRemovesOnlyTheCopy) {
             ASSERT_EQ(docPixel(x, y), before->getPixel(x, y));
             ASSERT_EQ(docPixel(x + 20, y), before->getPixel(x, y));
         }
-    command(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_TRUE(changedPixels(*before).empty());
     EXPECT_EQ(docPixel(40, 40), RED);  // the pencil's dot is another step
 }
@@ -215,9 +191,7 @@ TEST(SelectionMove, AControlPressOnAFloatingSelectionStampsACopyAndKeepsFloating
     Harness h;
     EditorState& s = h.state();
     s.rightColor = BLUE;
-    newImage(h, 4, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_RECT);
+    const gdi::BitmapPtr before = startSelecting(h, 4);
     markRect(h, {5, 5}, {9, 9});
     moveSelection(h, {6, 6}, {16, 6});
     moveSelection(h, {16, 6}, {16, 26}, true);
@@ -226,10 +200,10 @@ TEST(SelectionMove, AControlPressOnAFloatingSelectionStampsACopyAndKeepsFloating
     EXPECT_EQ(docPixel(7, 7), BLUE);
     putDown(h);
     EXPECT_EQ(docPixel(17, 27), before->getPixel(7, 7));
-    command(h, res::CMD_UNDO);  // the last copy
+    postToCanvas(h, res::CMD_UNDO);  // the last copy
     EXPECT_EQ(docPixel(17, 27), before->getPixel(17, 27));
     EXPECT_EQ(docPixel(17, 7), before->getPixel(7, 7));
-    command(h, res::CMD_UNDO);  // the move with its first stamp
+    postToCanvas(h, res::CMD_UNDO);  // the move with its first stamp
     EXPECT_TRUE(changedPixels(*before).empty());
 }
 
@@ -246,9 +220,7 @@ TEST(SelectionMove, AMoveAgainstAnEdgeStopsThereWithoutShrinking) {
     for (const Case& c : cases) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, 4, patternAt);
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
-        chooseTool(h, SELECT_RECT);
+        const gdi::BitmapPtr before = startSelecting(h, 4);
         markRect(h, {5, 5}, {14, 14});
         moveSelection(h, {9, 7}, c.to);
         EXPECT_EQ(s.selectionRect, c.placed);
@@ -312,11 +284,9 @@ TEST(SelectionBackground, FloatingPixelsAreRightAtOneFourAndEightBits) {
         for (const int background : {SELECTION_OPAQUE, SELECTION_TRANSPARENT}) {
             Harness h;
             EditorState& s = h.state();
-            newImage(h, depth, patternAt);
-            const gdi::BitmapPtr before = editImage.bitmap()->clone();
+            const gdi::BitmapPtr before = startSelecting(h, depth);
             const gdi::ColorRef key = before->getPixel(5, 5);
             s.rightColor = key;
-            chooseTool(h, SELECT_RECT);
             s.selectionBackground = background;
             markRect(h, {4, 4}, {13, 13});
             moveSelection(h, {8, 8}, {28, 18});
@@ -340,9 +310,7 @@ TEST(SelectionStretch, TheRightMiddleHandleDraggedOntoTheLeftEdgeLeavesOneColumn
     Harness h;
     EditorState& s = h.state();
     s.rightColor = BLUE;
-    newImage(h, 4, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_RECT);
+    const gdi::BitmapPtr before = startSelecting(h, 4);
     markRect(h, {10, 10}, {19, 19});
     // Right-middle handle at 1:1: x 26..32, y 18..24 on the canvas.
     h.post(h.canvasWindow(), kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(29, 21));
@@ -357,7 +325,7 @@ TEST(SelectionStretch, TheRightMiddleHandleDraggedOntoTheLeftEdgeLeavesOneColumn
     EXPECT_TRUE(s.selectionFloating);
     EXPECT_TRUE(changedPixels(*before).empty());  // a stretched copy floats over its source
     putDown(h);
-    command(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_TRUE(changedPixels(*before).empty());
 }
 
@@ -414,9 +382,7 @@ TEST(SelectionFreeForm, OnlyTheInsideOfTheOutlineMovesAndTheInvertedPathGoes) {
     Harness h;
     EditorState& s = h.state();
     s.rightColor = BLUE;
-    newImage(h, 8, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_FREE);
+    const gdi::BitmapPtr before = startSelecting(h, 8, SELECT_FREE);
     hover(h, 4, 4);
     press(h, 4, 4);
     drag(h, 16, 4);
@@ -425,7 +391,7 @@ TEST(SelectionFreeForm, OnlyTheInsideOfTheOutlineMovesAndTheInvertedPathGoes) {
     release(h, 4, 16);
     ASSERT_TRUE(s.selectionActive);
     EXPECT_EQ(s.selectionRect, (gdi::Rect{4, 4, 17, 17}));
-    EXPECT_EQ(firstMismatch(*s.editBitmap, [&](int x, int y) { return before->getPixel(x, y); }), "");
+    EXPECT_EQ(firstMismatch(*s.editBitmap, pixelsOf(*before)), "");
 
     moveSelection(h, {6, 6}, {26, 6});
     putDown(h);
@@ -444,16 +410,14 @@ TEST(SelectionFreeForm, AnOutlineOfFewerThanThreePointsOrAroundNoPixelSelectsNot
     for (const auto& outline : outlines) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, 4, patternAt);
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
-        chooseTool(h, SELECT_FREE);
+        const gdi::BitmapPtr before = startSelecting(h, 4, SELECT_FREE);
         press(h, outline[0].x, outline[0].y);
         for (const gdi::Point& p : outline) drag(h, p.x, p.y);
         release(h, outline.back().x, outline.back().y);
         EXPECT_FALSE(s.selectionActive) << outline.size();
         EXPECT_FALSE(s.selectionFloating);
         EXPECT_TRUE(s.lassoPoints.empty());
-        EXPECT_EQ(firstMismatch(*s.editBitmap, [&](int x, int y) { return before->getPixel(x, y); }), "");
+        EXPECT_EQ(firstMismatch(*s.editBitmap, pixelsOf(*before)), "");
         press(h, 10, 10);  // a press there starts a new outline, not a move
         EXPECT_EQ(s.currentTool, ToolSelectFree);
     }
@@ -467,8 +431,7 @@ TEST(SelectionCancel, EscapeWhileMarkingRemovesTheRubberBandAndLeavesNoSelection
     press(h, 5, 5);
     drag(h, 10, 10);
     EXPECT_EQ(kit::shownPixel(h.canvasWindow(), {16, 16}), gdi::BLACK);  // the band's corner
-    h.post(h.canvasWindow(), UM_CANCEL);
-    h.pump();
+    postToCanvas(h, UM_CANCEL);
     EXPECT_EQ(kit::shownPixel(h.canvasWindow(), {16, 16}), gdi::WHITE);
     EXPECT_FALSE(s.selectionActive || s.markingInProgress);
     EXPECT_EQ(s.toolStage, 0);
@@ -482,18 +445,15 @@ TEST(SelectionCancel, EscapeDuringAMovePutsEverythingBackAndLeavesNothingToRedo)
     Harness h;
     EditorState& s = h.state();
     s.rightColor = BLUE;
-    newImage(h, 4, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_RECT);
+    const gdi::BitmapPtr before = startSelecting(h, 4);
     markRect(h, {5, 5}, {9, 9});
     press(h, 6, 6);
     drag(h, 20, 20);
-    h.post(h.canvasWindow(), UM_CANCEL);
-    h.pump();
+    postToCanvas(h, UM_CANCEL);
     EXPECT_EQ(s.currentTool, ToolSelectRect);
     EXPECT_FALSE(s.selectionActive);
     EXPECT_TRUE(changedPixels(*before).empty());
-    EXPECT_EQ(firstMismatch(*s.editBitmap, [&](int x, int y) { return before->getPixel(x, y); }), "");
+    EXPECT_EQ(firstMismatch(*s.editBitmap, pixelsOf(*before)), "");
     EXPECT_TRUE(s.undoList.empty());
     EXPECT_TRUE(s.redoList.empty());
 }
@@ -501,17 +461,14 @@ TEST(SelectionCancel, EscapeDuringAMovePutsEverythingBackAndLeavesNothingToRedo)
 TEST(SelectionCancel, EscapeDuringAFreeFormOutlineTakesThePathOff) {
     Harness h;
     EditorState& s = h.state();
-    newImage(h, 4, patternAt);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
-    chooseTool(h, SELECT_FREE);
+    const gdi::BitmapPtr before = startSelecting(h, 4, SELECT_FREE);
     press(h, 4, 4);
     drag(h, 16, 4);
     drag(h, 4, 16);
-    h.post(h.canvasWindow(), UM_CANCEL);
-    h.pump();
+    postToCanvas(h, UM_CANCEL);
     EXPECT_FALSE(s.selectionActive || s.markingInProgress);
     EXPECT_TRUE(s.lassoPoints.empty());
-    EXPECT_EQ(firstMismatch(*s.editBitmap, [&](int x, int y) { return before->getPixel(x, y); }), "");
+    EXPECT_EQ(firstMismatch(*s.editBitmap, pixelsOf(*before)), "");
 }
 
 }  // namespace

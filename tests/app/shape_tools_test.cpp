@@ -31,27 +31,23 @@ enum ShapeIndex : int {
     ROUND_OUTLINED = 13, ROUND_FILLED = 14, ELLIPSE = 15, ELLIPSE_OUTLINED = 16, ELLIPSE_FILLED = 17,
 };
 
-// A new 48 by 48 image of this depth, white or with a black and white
-// checkerboard (both colours exist at every depth), so that a figure's
-// pixels in either colour stand out from what was there.
-void newImage(Harness& h, int depth, bool checkered = true, int width = 48, int height = 48) {
-    ASSERT_TRUE(editImage.recreate(width, height, depth, false, false));
-    gdi::Bitmap& doc = *editImage.bitmap();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            doc.setPixel(x, y, checkered && (x + y) % 2 ? gdi::BLACK : gdi::WHITE);
-    h.state().imageWidth = width;
-    h.state().imageHeight = height;
-    h.state().bitsPerPixel = depth;
-    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
-    h.pump();
-    ASSERT_EQ(h.state().editBitmap->bitsPerPixel(), depth);
-}
+// A black and white checkerboard (both colours exist at every depth), so
+// that a figure's pixels in either colour stand out from what was there.
+gdi::ColorRef checkerboard(const gdi::Bitmap&, int x, int y) { return (x + y) % 2 ? gdi::BLACK : gdi::WHITE; }
+gdi::ColorRef white(const gdi::Bitmap&, int, int) { return gdi::WHITE; }
 
 // Two colours that differ from each other at this depth.
 void setColors(EditorState& s, int depth) {
     s.leftColor = depth == 1 ? gdi::BLACK : RED;
     s.rightColor = depth == 1 ? gdi::WHITE : BLUE;
+}
+
+// A new checkered 48 by 48 image of this depth and the two colours for it;
+// returns the image as it was.
+gdi::BitmapPtr checkeredWithColors(Harness& h, int depth) {
+    newImage(h, depth, checkerboard);
+    setColors(h.state(), depth);
+    return editImage.bitmap()->clone();
 }
 
 void dragShape(Harness& h, gdi::Point from, gdi::Point to, bool rightButton = false) {
@@ -64,13 +60,8 @@ void dragShape(Harness& h, gdi::Point from, gdi::Point to, bool rightButton = fa
 }
 
 // The first pixel where the document differs from what expect(x, y) says.
-std::string firstMismatch(const std::function<gdi::ColorRef(int, int)>& expect) {
-    const gdi::Bitmap& doc = *editImage.bitmap();
-    for (int y = 0; y < doc.height(); ++y)
-        for (int x = 0; x < doc.width(); ++x)
-            if (doc.getPixel(x, y) != expect(x, y))
-                return std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(doc.getPixel(x, y));
-    return "";
+std::string documentMismatch(const std::function<gdi::ColorRef(int, int)>& expect) {
+    return firstMismatch(*editImage.bitmap(), expect);
 }
 
 bool editSurfaceMatchesDocument(const EditorState& s) {
@@ -81,20 +72,13 @@ bool editSurfaceMatchesDocument(const EditorState& s) {
     return true;
 }
 
-void undo(Harness& h) {
-    h.post(h.canvasWindow(), res::CMD_UNDO);
-    h.pump();
-}
-
 // Outlined: the button's colour inside, a border of the other colour w
 // pixels wide on every side, w / 2 of them outside the dragged pixels.
 TEST(Rectangle, OutlinedHasTheButtonsColourInsideAndABandOfTheOtherWPixelsWide) {
     for (const int depth : DEPTHS) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, depth);
-        setColors(s, depth);
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
+        const gdi::BitmapPtr before = checkeredWithColors(h, depth);
         chooseTool(h, RECT_OUTLINED);
         for (int wi = 0; wi < 5; ++wi) {
             for (const bool right : {false, true}) {
@@ -107,15 +91,15 @@ TEST(Rectangle, OutlinedHasTheButtonsColourInsideAndABandOfTheOtherWPixelsWide) 
                 const int w = WIDTHS[wi], out = w / 2;
                 const gdi::Rect band{10 - out, 12 - out, 30 + w - out, 26 + w - out};
                 const gdi::Rect inner{band.left + w, band.top + w, band.right - w, band.bottom - w};
-                EXPECT_EQ(firstMismatch([&](int x, int y) {
-                              if (inner.contains({x, y})) return inside;
-                              if (band.contains({x, y})) return border;
-                              return before->getPixel(x, y);
-                          }), "") << name;
+                EXPECT_EQ(documentMismatch([&](int x, int y) {
+                                 if (inner.contains({x, y})) return inside;
+                                 if (band.contains({x, y})) return border;
+                                 return before->getPixel(x, y);
+                             }), "") << name;
                 EXPECT_EQ(s.undoList.last().rect, (gdi::Rect{10 - out, 12 - out, 31 + out, 27 + out})) << name;
                 EXPECT_TRUE(editSurfaceMatchesDocument(s)) << name;
-                undo(h);
-                EXPECT_EQ(firstMismatch([&](int x, int y) { return before->getPixel(x, y); }), "") << name;
+                postToCanvas(h, res::CMD_UNDO);
+                EXPECT_EQ(documentMismatch(pixelsOf(*before)), "") << name;
             }
         }
     }
@@ -145,10 +129,8 @@ TEST(ClosedFigures, EachStyleTakesItsPenAndBrushWithEitherButton) {
     for (const int depth : DEPTHS) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, depth);
-        setColors(s, depth);
+        const gdi::BitmapPtr before = checkeredWithColors(h, depth);
         s.lineWidthIndex = 2;  // 4 pixels
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
         for (const Case& c : cases) {
             for (const bool right : {false, true}) {
                 const std::string name = std::to_string(depth) + " bits, palette " +
@@ -165,9 +147,9 @@ TEST(ClosedFigures, EachStyleTakesItsPenAndBrushWithEitherButton) {
                 if (c.kind == gdi::Figure::Ellipse) dc.ellipse(box);
                 else if (c.kind == gdi::Figure::RoundRect) dc.roundRect(box, 6, 6);
                 else dc.rectangle(box);
-                EXPECT_EQ(firstMismatch([&](int x, int y) { return expected->getPixel(x, y); }), "") << name;
-                undo(h);
-                EXPECT_EQ(firstMismatch([&](int x, int y) { return before->getPixel(x, y); }), "") << name;
+                EXPECT_EQ(documentMismatch(pixelsOf(*expected)), "") << name;
+                postToCanvas(h, res::CMD_UNDO);
+                EXPECT_EQ(documentMismatch(pixelsOf(*before)), "") << name;
             }
         }
     }
@@ -179,21 +161,19 @@ TEST(Rectangle, FromFiveFiveToTwoEightCoversColumnsTwoToFiveAndRowsFiveToEight) 
     for (const int depth : DEPTHS) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, depth);
-        setColors(s, depth);
+        const gdi::BitmapPtr before = checkeredWithColors(h, depth);
         s.lineWidthIndex = 2;
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
         chooseTool(h, RECT_FILLED);
         hover(h, 5, 5);
         press(h, 5, 5);
         drag(h, 2, 8);
         EXPECT_EQ(h.statusPane(res::IDS_PANE_SIZE), "CX:4 CY:4") << depth;
-        EXPECT_EQ(firstMismatch([&](int x, int y) { return before->getPixel(x, y); }), "")
+        EXPECT_EQ(documentMismatch(pixelsOf(*before)), "")
             << "the preview stays out of the document, " << depth;
         release(h, 2, 8);
-        EXPECT_EQ(firstMismatch([&](int x, int y) {
-                      return x >= 2 && x <= 5 && y >= 5 && y <= 8 ? s.leftColor : before->getPixel(x, y);
-                  }), "") << depth;
+        EXPECT_EQ(documentMismatch([&](int x, int y) {
+                         return x >= 2 && x <= 5 && y >= 5 && y <= 8 ? s.leftColor : before->getPixel(x, y);
+                     }), "") << depth;
         EXPECT_EQ(s.undoList.count(), 1u);
         EXPECT_EQ(s.undoList.last().rect, (gdi::Rect{0, 3, 8, 11})) << depth;
         EXPECT_EQ(h.statusPane(res::IDS_PANE_SIZE), "") << depth;
@@ -209,9 +189,7 @@ TEST(Rectangle, FromFiveFiveToTwoEightCoversColumnsTwoToFiveAndRowsFiveToEight) 
 TEST(Rectangle, NarrowRoundedCornersShrinkInThePreviewOnly) {
     Harness h;
     EditorState& s = h.state();
-    newImage(h, 4);
-    setColors(s, 4);
-    const gdi::BitmapPtr before = editImage.bitmap()->clone();
+    const gdi::BitmapPtr before = checkeredWithColors(h, 4);
     chooseTool(h, ROUND_FILLED);
     hover(h, 10, 10);
     press(h, 10, 10);
@@ -229,8 +207,8 @@ TEST(Rectangle, NarrowRoundedCornersShrinkInThePreviewOnly) {
         for (int x = 0; x < 48; ++x)
             ASSERT_EQ(s.editBitmap->getPixel(x, y), preview->getPixel(x, y)) << x << "," << y;
     release(h, 13, 30);
-    EXPECT_EQ(firstMismatch([&](int x, int y) { return committed->getPixel(x, y); }), "");
-    EXPECT_FALSE(firstMismatch([&](int x, int y) { return preview->getPixel(x, y); }).empty())
+    EXPECT_EQ(documentMismatch(pixelsOf(*committed)), "");
+    EXPECT_FALSE(documentMismatch(pixelsOf(*preview)).empty())
         << "the corners differ";
 }
 
@@ -239,7 +217,7 @@ TEST(Line, TheDotBrushDrawsEveryPixelFromEndToEnd) {
     for (const int depth : DEPTHS) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, depth, false);
+        newImage(h, depth, white);
         setColors(s, depth);
         s.brushShapeIndex = 2;
         const gdi::BitmapPtr before = editImage.bitmap()->clone();
@@ -317,9 +295,7 @@ TEST(Curve, ChordThenBendThenTheSecondControlPoint) {
     for (const int depth : DEPTHS) {
         Harness h;
         EditorState& s = h.state();
-        newImage(h, depth);
-        setColors(s, depth);
-        const gdi::BitmapPtr before = editImage.bitmap()->clone();
+        const gdi::BitmapPtr before = checkeredWithColors(h, depth);
         chooseTool(h, CURVE);
         hover(h, 5, 20);
         press(h, 5, 20);
@@ -351,12 +327,12 @@ TEST(Curve, ChordThenBendThenTheSecondControlPoint) {
         dc.moveTo(5, 20);
         const gdi::Point controls[] = {{22, 4}, {34, 44}, {40, 20}};
         dc.polyBezierTo(controls);
-        EXPECT_EQ(firstMismatch([&](int x, int y) { return expected->getPixel(x, y); }), "") << depth;
+        EXPECT_EQ(documentMismatch(pixelsOf(*expected)), "") << depth;
         EXPECT_EQ(s.toolStage, 0);
         EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
         EXPECT_EQ(s.undoList.count(), 1u);
-        undo(h);
-        EXPECT_EQ(firstMismatch([&](int x, int y) { return before->getPixel(x, y); }), "") << depth;
+        postToCanvas(h, res::CMD_UNDO);
+        EXPECT_EQ(documentMismatch(pixelsOf(*before)), "") << depth;
     }
 }
 
@@ -393,7 +369,7 @@ TEST(ShapeTools, TheCanvasShowsTheEditSurfaceAfterEveryMove) {
         for (const int tool : tools) {
             Harness h;
             EditorState& s = h.state();
-            newImage(h, depth, true, 300, 200);
+            newImage(h, depth, checkerboard, 300, 200);
             setColors(s, depth);
             chooseTool(h, tool);
             hover(h, 10, 10);
@@ -433,8 +409,7 @@ TEST(Curve, NoPreviewPixelStaysBehindWhereverThePointerBendsIt) {
                 hover(h, 25, 20 + dy);
                 if (ending != Escape) press(h, 25, 20 + dy);
                 if (ending == Commit) release(h, 25, 20 + dy);
-                else h.post(h.canvasWindow(), UM_CANCEL);
-                h.pump();
+                else postToCanvas(h, UM_CANCEL);
                 EXPECT_TRUE(editSurfaceMatchesDocument(s)) << "w " << w << ", dy " << dy << ", ending " << ending;
             }
         }
@@ -455,8 +430,7 @@ TEST(ShapeTools, EscapeCancelsEveryShapeGesture) {
         press(h, 6, 6);
         drag(h, 30, 25);
         ASSERT_FALSE(editSurfaceMatchesDocument(s)) << tool;
-        h.post(h.canvasWindow(), UM_CANCEL);
-        h.pump();
+        postToCanvas(h, UM_CANCEL);
         EXPECT_EQ(s.toolStage, 0) << tool;
         EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW) << tool;
         EXPECT_TRUE(editSurfaceMatchesDocument(s)) << tool;
