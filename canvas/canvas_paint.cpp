@@ -7,33 +7,10 @@
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/selection_paint.h"
+#include "platform/gdi/convert.h"
 
 namespace canvas {
 namespace {
-
-// Raw source values to raw 32-bit target values: a table for palettised
-// sources, a decode and encode per value otherwise.
-class ColorMap {
-public:
-    ColorMap(const gdi::Bitmap& src, const gdi::Bitmap& dst) : src_(src), dst_(dst) {
-        small_ = src.bitsPerPixel() <= 8;
-        if (small_) {
-            for (std::uint32_t v = 0; v < (1u << src.bitsPerPixel()); ++v)
-                table_[v] = dst.encode(src.decode(v));
-        }
-    }
-    std::uint32_t operator()(std::uint32_t v) const {
-        return small_ ? table_[v] : dst_.encode(src_.decode(v));
-    }
-    // A colour drawn into a buffer of the source's format, as the target shows it.
-    std::uint32_t ofColor(gdi::ColorRef c) const { return (*this)(src_.encode(c)); }
-
-private:
-    const gdi::Bitmap& src_;
-    const gdi::Bitmap& dst_;
-    bool small_ = false;
-    std::array<std::uint32_t, 256> table_{};
-};
 
 // The magnified block: image columns and rows [firstCol, firstCol + ncols)
 // and [firstRow, firstRow + nrows) at pitch p, placed at buffer (0, 0) = canvas
@@ -50,47 +27,87 @@ struct Block {
 // The first grid line at or after `first`, counted from the edit area's origin.
 int gridOffset(int first, int step) { return first % step == 0 ? 0 : step - first % step; }
 
-// Rows of one source row in its variants, as 32-bit target values.
+// The grid colours as stored in the edit surface (its nearest colours).
+struct GridValues {
+    std::uint32_t pixelGrid = 0, imageGrid = 0;
+};
+
+// What one paint leaves for the next on this thread: the grid values of the
+// last colour table (two nearest-colour searches cost more than the rest of
+// a small paint, and the table seldom changes) and the row buffers (most
+// paints are a few pixels wide, and allocating them costs more than filling
+// them). A paint draws nothing that paints again, so one set is enough.
+struct PaintScratch {
+    std::vector<gdi::RgbQuad> table;
+    GridValues grid;
+    std::vector<std::uint32_t> rows;
+};
+
+PaintScratch& scratch() {
+    thread_local PaintScratch s;
+    return s;
+}
+
+bool sameTable(const std::vector<gdi::RgbQuad>& a, const std::vector<gdi::RgbQuad>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(gdi::RgbQuad)) == 0;
+}
+
+GridValues gridValuesOf(const gdi::Bitmap& src) {
+    const auto search = [&] {
+        return GridValues{src.encode(PIXEL_GRID_COLOR), src.encode(IMAGE_GRID_COLOR)};
+    };
+    if (src.bitsPerPixel() > 8) return search();
+    PaintScratch& s = scratch();
+    if (s.table.empty() || !sameTable(s.table, src.colorTable())) {
+        s.table = src.colorTable();
+        s.grid = search();
+    }
+    return s.grid;
+}
+
+// Rows of one source row in its variants, as 32-bit target values, in the
+// buffer `rows` of ROW_COUNT rows of the block's width.
 class RowBuilder {
 public:
-    RowBuilder(const Block& b, const gdi::Bitmap& src, const ColorMap& map)
-        : b_(b), src_(src), map_(map), width_(b.xe - b.xs),
-          black_(map.ofColor(PIXEL_GRID_COLOR)), gridColor_(map.ofColor(IMAGE_GRID_COLOR)) {
-        base_.resize(std::size_t(width_));
-        for (auto& v : variants_) v.resize(std::size_t(width_));
-        gridRow_.assign(std::size_t(width_), gridColor_);
+    enum Row { Plain, EveryPitch, EveryEven, Base, Grid, ROW_COUNT };
+
+    RowBuilder(const Block& b, const gdi::Bitmap& src, gdi::ValueConverter& map, GridValues grid,
+               std::uint32_t* rows)
+        : b_(b), src_(src), map_(map), width_(std::size_t(b.xe - b.xs)),
+          black_(map(grid.pixelGrid)), gridColor_(map(grid.imageGrid)), rows_(rows) {
+        if (b.imageGrid) std::fill_n(row(Grid), width_, gridColor_);
     }
 
-    void startSourceRow(int row) {
-        row_ = row;
+    void startSourceRow(int sourceRow) {
+        row_ = sourceRow;
         built_.fill(false);
-        expand(base_);
+        expand(row(Base));
     }
 
     // The row at buffer y of the current source row.
     const std::uint32_t* rowAt(int y) {
         if (b_.imageGrid && y >= b_.cy0 * b_.p && (y - b_.cy0 * b_.p) % (b_.gh * b_.p) == 0)
-            return gridRow_.data();
+            return row(Grid);
         if (b_.pixelGrid && y % b_.p == 0) return variant(EveryEven);
         if (b_.pixelGrid && y % 2 == 0) return variant(EveryPitch);
-        if (!b_.imageGrid) return base_.data();
+        if (!b_.imageGrid) return row(Base);
         return variant(Plain);
     }
 
 private:
-    enum Kind { Plain, EveryPitch, EveryEven, KindCount };
+    std::uint32_t* row(Row r) const { return rows_ + std::size_t(r) * width_; }
 
     // The expanded row with the kind's dots and the image grid's columns.
-    const std::uint32_t* variant(Kind k) {
-        std::vector<std::uint32_t>& v = variants_[k];
+    const std::uint32_t* variant(Row k) {
+        std::uint32_t* v = row(k);
         if (!built_[k]) {
-            std::copy(base_.begin(), base_.end(), v.begin());
+            std::copy_n(row(Base), width_, v);
             if (k == EveryPitch) dots(v, b_.p);
             if (k == EveryEven) dots(v, 2);
             imageGridColumns(v);
             built_[k] = true;
         }
-        return v.data();
+        return v;
     }
 
     std::uint32_t sourceValue(int col) const {
@@ -98,9 +115,8 @@ private:
     }
 
     // Every source pixel of the row once, repeated p times.
-    void expand(std::vector<std::uint32_t>& out) const {
+    void expand(std::uint32_t* o) const {
         const int p = b_.p;
-        std::uint32_t* o = out.data();
         int col = b_.firstCol + b_.xs / p;
         int run = p - b_.xs % p;
         for (int left = b_.xe - b_.xs; left > 0; ++col, run = p) {
@@ -113,29 +129,26 @@ private:
     }
 
     // Black at every buffer x that is a multiple of step.
-    void dots(std::vector<std::uint32_t>& out, int step) const {
-        for (int x = (b_.xs + step - 1) / step * step; x < b_.xe; x += step)
-            out[std::size_t(x - b_.xs)] = black_;
+    void dots(std::uint32_t* out, int step) const {
+        for (int x = (b_.xs + step - 1) / step * step; x < b_.xe; x += step) out[x - b_.xs] = black_;
     }
 
-    void imageGridColumns(std::vector<std::uint32_t>& out) const {
+    void imageGridColumns(std::uint32_t* out) const {
         if (!b_.imageGrid) return;
         const int x0 = b_.cx0 * b_.p, step = b_.gw * b_.p;
         int x = x0;
         if (x < b_.xs) x += (b_.xs - x + step - 1) / step * step;
-        for (; x < b_.xe; x += step) out[std::size_t(x - b_.xs)] = gridColor_;
+        for (; x < b_.xe; x += step) out[x - b_.xs] = gridColor_;
     }
 
     const Block& b_;
     const gdi::Bitmap& src_;
-    const ColorMap& map_;
-    int width_;
+    gdi::ValueConverter& map_;
+    std::size_t width_;
     std::uint32_t black_, gridColor_;
+    std::uint32_t* rows_;
     int row_ = 0;
-    std::vector<std::uint32_t> base_;
-    std::array<std::vector<std::uint32_t>, KindCount> variants_;
-    std::array<bool, KindCount> built_{};
-    std::vector<std::uint32_t> gridRow_;
+    std::array<bool, Base> built_{};  // of the variants Plain .. EveryEven
 };
 
 // The grids' part of a block, from the editor's settings.
@@ -154,8 +167,11 @@ void setGrids(Block& b, const EditorState& state) {
 // rectangle dev of the target, the block's (0, 0) lying at device `at`.
 void copyBlockRows(gdi::Bitmap& target, const gdi::Bitmap& src, const Block& b, gdi::Point at,
                    const gdi::Rect& dev) {
-    const ColorMap map(src, target);
-    RowBuilder builder(b, src, map);
+    gdi::ValueConverter map(src, target);
+    std::vector<std::uint32_t>& rows = scratch().rows;
+    const std::size_t need = std::size_t(RowBuilder::ROW_COUNT) * std::size_t(b.xe - b.xs);
+    if (rows.size() < need) rows.resize(need);
+    RowBuilder builder(b, src, map, gridValuesOf(src), rows.data());
     int sourceRow = -1;
     for (int y = dev.top - at.y; y < dev.bottom - at.y; ++y) {
         if (b.firstRow + y / b.p != sourceRow) {

@@ -92,6 +92,27 @@ void referencePaint(gdi::Bitmap& target, Point scroll) {
     canvas::drawImageFrame(t, v, s.libraryEditing != 0);
 }
 
+// Paints `update` with the context clipped to it and compares every pixel
+// with the plain paint inside it, and with the untouched surface outside.
+void expectPlainBufferPaint(const Rect& update, Point scroll, const std::string& name) {
+    gdi::BitmapPtr fast = surface(update.right + 9, update.bottom + 9);
+    gdi::BitmapPtr ref = surface(fast->width(), fast->height());
+    gdi::DC dc(fast.get());
+    dc.clip = update;
+    ASSERT_TRUE(canvas::paintCanvas(dc, update, scroll, editorState)) << name;
+    referencePaint(*ref, scroll);
+    int wrong = 0;
+    for (int y = 0; y < fast->height() && wrong < 5; ++y)
+        for (int x = 0; x < fast->width() && wrong < 5; ++x) {
+            const gdi::ColorRef want = update.contains({x, y}) ? ref->getPixel(x, y) : SENTINEL;
+            if (fast->getPixel(x, y) != want) {
+                ++wrong;
+                ADD_FAILURE() << name << ": pixel " << x << "," << y << " is " << std::hex
+                              << fast->getPixel(x, y) << ", want " << want;
+            }
+        }
+}
+
 TEST_F(CanvasPaint, MatchesThePlainBufferPaint) {
     struct Case { int w, h, bits, zoom; bool pixels, images; Point scroll; Rect update; };
     const Case cases[] = {
@@ -114,23 +135,24 @@ TEST_F(CanvasPaint, MatchesThePlainBufferPaint) {
         setZoom(c.zoom);
         editorState.gridByPixels = c.pixels;
         editorState.gridByImages = c.images;
-        gdi::BitmapPtr fast = surface(c.update.right + 9, c.update.bottom + 9);
-        gdi::BitmapPtr ref = surface(fast->width(), fast->height());
-        gdi::DC dc(fast.get());
-        dc.clip = c.update;
-        ASSERT_TRUE(canvas::paintCanvas(dc, c.update, c.scroll, editorState)) << name;
-        referencePaint(*ref, c.scroll);
-        int wrong = 0;
-        for (int y = 0; y < fast->height() && wrong < 5; ++y)
-            for (int x = 0; x < fast->width() && wrong < 5; ++x) {
-                const gdi::ColorRef want = c.update.contains({x, y}) ? ref->getPixel(x, y) : SENTINEL;
-                if (fast->getPixel(x, y) != want) {
-                    ++wrong;
-                    ADD_FAILURE() << name << ": pixel " << x << "," << y << " is " << std::hex
-                                  << fast->getPixel(x, y) << ", want " << want;
-                }
-            }
+        expectPlainBufferPaint(c.update, c.scroll, name);
     }
+}
+
+// The grid colours follow the colour table: a paint after the table changed
+// shows the new table's nearest colours, not the ones of the paint before.
+TEST_F(CanvasPaint, GridColoursFollowAChangedColourTable) {
+    setEditSurface(30, 20, 4);
+    setZoom(2);
+    editorState.gridByImages = true;
+    editorState.imageGridWidth = 7;
+    editorState.imageGridHeight = 5;
+    expectPlainBufferPaint({0, 0, 150, 120}, {0, 0}, "standard table");
+    std::vector<gdi::RgbQuad> table = editorState.editBitmap->colorTable();
+    std::swap(table[0], table[9]);    // black moves to entry 9
+    table[1] = gdi::toQuad(0x900000);  // a nearer blue for the image grid
+    editorState.editBitmap->setColorTable(table);
+    expectPlainBufferPaint({0, 0, 150, 120}, {0, 0}, "changed table");
 }
 
 // 48 by 48 at magnification 4: the image at 6..197, the frame at 0..5 and
