@@ -216,6 +216,15 @@ void outlinedHandle(gdi::DC& dc, const gdi::Rect& box, bool filled) {
     dc.rectangle(box);
 }
 
+// True when the canvas rectangle r lies inside the image, where the frame
+// puts no pixel: most paints while drawing are such, and the frame's
+// drawing operations there, each clipped to nothing, cost more than the
+// rest of a small paint.
+bool insideImage(const gdi::Rect& r, Extent view) {
+    const gdi::Rect image{FRAME_MARGIN, FRAME_MARGIN, FRAME_MARGIN + view.cx, FRAME_MARGIN + view.cy};
+    return r.isEmpty() || r.intersect(image) == r;
+}
+
 }  // namespace
 
 void drawImageFrame(gdi::DC& dc, Extent view, bool libraryEditing) {
@@ -258,7 +267,8 @@ bool paintCanvas(gdi::DC& dc, const gdi::Rect& update, gdi::Point scroll,
     dc.clip = deviceClip.offset(-origin.x, -origin.y);
 
     paintImageBlock(*target, origin, deviceClip, update.offset(scroll.x, scroll.y), state);
-    drawImageFrame(dc, state.viewSize(), state.libraryEditing != 0);
+    if (!insideImage(*dc.clip, state.viewSize()))
+        drawImageFrame(dc, state.viewSize(), state.libraryEditing != 0);
     drawSelectionOverlay(dc, state);
     dc.restore(saved);
     return true;

@@ -123,6 +123,12 @@ TEST_F(CanvasPaint, MatchesThePlainBufferPaint) {
         {33, 17, 1, 2, false, true, {3, 9}, {5, 5, 170, 120}},
         {64, 64, 24, 2, true, false, {250, 260}, {0, 0, 300, 300}},
         {20, 20, 4, 1, true, true, {0, 0}, {0, 0, 5, 5}},  // frame corner only
+        // The image at 6..85 alone, then one pixel more of the frame on each side.
+        {20, 20, 4, 1, true, true, {0, 0}, {6, 6, 86, 86}},
+        {20, 20, 4, 1, true, true, {0, 0}, {5, 6, 86, 86}},
+        {20, 20, 4, 1, true, true, {0, 0}, {6, 5, 86, 86}},
+        {20, 20, 4, 1, true, true, {10, 10}, {0, 0, 77, 76}},
+        {20, 20, 4, 1, true, true, {10, 10}, {0, 0, 76, 77}},
     };
     editorState.imageGridWidth = 7;
     editorState.imageGridHeight = 5;
