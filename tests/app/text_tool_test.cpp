@@ -36,6 +36,17 @@ void type(Harness& h, const std::string& text) {
     h.pump();
 }
 
+void closeDialog(Harness& h) {
+    h.post(textDialog(), kit::WM_CLOSE);
+    h.pump();
+}
+
+// A menu command (Undo, Redo) to the frame, the queue run.
+void menuCommand(Harness& h, int command) {
+    h.command(command);
+    h.pump();
+}
+
 // Every document pixel one colour, the edit surface alike.
 void paintDocument(Harness& h, gdi::ColorRef c) {
     EditorState& s = h.state();
@@ -58,6 +69,29 @@ struct TextScene {
     }
     Harness& h;
 };
+
+// The pixels of a bitmap under a box, row by row.
+std::vector<gdi::ColorRef> pixelsUnder(const gdi::Bitmap& bmp, const gdi::Rect& box) {
+    std::vector<gdi::ColorRef> out;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) out.push_back(bmp.getPixel(x, y));
+    return out;
+}
+
+// The edit surface's pixels under a box, to compare with the document's.
+std::vector<gdi::ColorRef> shownUnder(const gdi::Rect& box) { return pixelsUnder(*editorState.editBitmap, box); }
+std::vector<gdi::ColorRef> documentUnder(const gdi::Rect& box) { return pixelsUnder(*editImage.bitmap(), box); }
+
+// The text's box after typing it, and the pixels the edit surface shows there.
+struct TypedBox {
+    gdi::Rect box;
+    std::vector<gdi::ColorRef> text;
+};
+TypedBox typeShown(Harness& h, const std::string& text) {
+    type(h, text);
+    const gdi::Rect box = h.state().selectionRect;
+    return {box, shownUnder(box)};
+}
 
 }  // namespace
 
@@ -125,29 +159,11 @@ TEST(TextTool, TheBoxFollowsTheLinesAndStopsAtTheImageEdge) {
     }
 }
 
-// The edit surface's pixels under a box, to compare with the document's.
-std::vector<gdi::ColorRef> shownUnder(const gdi::Rect& box) {
-    std::vector<gdi::ColorRef> out;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) out.push_back(shown(x, y));
-    return out;
-}
-
-std::vector<gdi::ColorRef> documentUnder(const gdi::Rect& box) {
-    std::vector<gdi::ColorRef> out;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) out.push_back(docPixel(x, y));
-    return out;
-}
-
 TEST(TextTool, ClosingTheDialogCommitsWithOneUndoRecordAndReturnsToTheToolBefore) {
     Harness h;
     TextScene scene(h);
-    type(h, "Hi");
-    const gdi::Rect box = h.state().selectionRect;
-    const std::vector<gdi::ColorRef> text = shownUnder(box);
-    h.post(textDialog(), kit::WM_CLOSE);
-    h.pump();
+    const auto [box, text] = typeShown(h, "Hi");
+    closeDialog(h);
     EXPECT_EQ(textDialog(), kit::NO_WINDOW);
     EXPECT_EQ(h.state().currentTool, ToolPencil);
     EXPECT_FALSE(h.state().selectionActive);
@@ -155,8 +171,7 @@ TEST(TextTool, ClosingTheDialogCommitsWithOneUndoRecordAndReturnsToTheToolBefore
     EXPECT_EQ(h.state().undoList.count(), 1u);
     EXPECT_TRUE(h.state().modified);
 
-    h.command(res::CMD_UNDO);
-    h.pump();
+    menuCommand(h, res::CMD_UNDO);
     EXPECT_EQ(documentUnder(box), std::vector<gdi::ColorRef>(text.size(), GREEN));
 }
 
@@ -164,8 +179,7 @@ TEST(TextTool, EscEndsTheToolAsClosingTheDialogDoes) {
     Harness h;
     TextScene scene(h);
     type(h, "Hi");
-    h.post(h.canvasWindow(), UM_CANCEL);
-    h.pump();
+    postToCanvas(h, UM_CANCEL);
     EXPECT_EQ(textDialog(), kit::NO_WINDOW);
     EXPECT_EQ(h.state().currentTool, ToolPencil);
     EXPECT_EQ(h.state().undoList.count(), 1u);
@@ -176,9 +190,7 @@ TEST(TextTool, ChoosingAnotherToolKeepsItAndPutsTheTextIntoTheImage) {
         SCOPED_TRACE(next);
         Harness h;
         TextScene scene(h);
-        type(h, "Hi");
-        const gdi::Rect box = h.state().selectionRect;
-        const std::vector<gdi::ColorRef> text = shownUnder(box);
+        const auto [box, text] = typeShown(h, "Hi");
         chooseTool(h, next);
         EXPECT_EQ(h.state().currentTool, next == TEXT ? ToolText : ToolBrush);
         EXPECT_EQ(textDialog() != kit::NO_WINDOW, next == TEXT) << "the dialog goes with the tool";
@@ -196,8 +208,7 @@ TEST(TextTool, AnEmptiedTextLeavesNoBoxAndCommitsNothing) {
     EXPECT_FALSE(h.state().selectionActive);
     EXPECT_EQ(h.state().selectionBitmap, nullptr);
     EXPECT_EQ(shownUnder({0, 0, 48, 48}), std::vector<gdi::ColorRef>(48 * 48, GREEN));
-    h.post(textDialog(), kit::WM_CLOSE);
-    h.pump();
+    closeDialog(h);
     EXPECT_TRUE(h.state().undoList.empty());
     EXPECT_FALSE(h.state().modified);
 }
@@ -209,8 +220,7 @@ TEST(TextTool, ABoxMarkedWithoutTextCommitsNothing) {
     drag(h, 20, 20);
     release(h, 20, 20);
     EXPECT_TRUE(h.state().selectionActive);
-    h.post(textDialog(), kit::WM_CLOSE);
-    h.pump();
+    closeDialog(h);
     EXPECT_TRUE(h.state().undoList.empty());
     EXPECT_FALSE(h.state().modified);
 }
@@ -218,9 +228,7 @@ TEST(TextTool, ABoxMarkedWithoutTextCommitsNothing) {
 TEST(TextTool, APressOutsideTheBoxCommitsItAndTheNextTextGoesToTheBoxMarked) {
     Harness h;
     TextScene scene(h);
-    type(h, "A");
-    const gdi::Rect first = h.state().selectionRect;
-    const std::vector<gdi::ColorRef> text = shownUnder(first);
+    const auto [first, text] = typeShown(h, "A");
     press(h, 20, 30);
     drag(h, 40, 40);
     release(h, 40, 40);
@@ -238,9 +246,7 @@ TEST(TextTool, MovingTheBoxLeavesTheImageUnderItAlone) {
         Harness h;
         TextScene scene(h);
         h.state().selectionBackground = background;
-        type(h, "Hi");
-        const gdi::Rect box = h.state().selectionRect;
-        const std::vector<gdi::ColorRef> text = shownUnder(box);
+        const auto [box, text] = typeShown(h, "Hi");
         press(h, 1, 1);
         EXPECT_EQ(h.state().currentTool, ToolMoveSelection);
         drag(h, 5, 9);
@@ -252,8 +258,7 @@ TEST(TextTool, MovingTheBoxLeavesTheImageUnderItAlone) {
         EXPECT_EQ(shownUnder(moved), text);
         EXPECT_TRUE(h.state().undoList.empty()) << "a move records nothing";
 
-        h.post(textDialog(), kit::WM_CLOSE);
-        h.pump();
+        closeDialog(h);
         EXPECT_EQ(documentUnder(moved), text);
         EXPECT_EQ(documentUnder(box.intersect({0, 0, 10, 48})),
                   std::vector<gdi::ColorRef>(box.intersect({0, 0, 10, 48}).width() * box.height(), GREEN));
@@ -265,13 +270,10 @@ TEST(TextTool, MovingTheBoxLeavesTheImageUnderItAlone) {
 TEST(TextTool, EscDuringAMovePutsTheBoxBack) {
     Harness h;
     TextScene scene(h);
-    type(h, "Hi");
-    const gdi::Rect box = h.state().selectionRect;
-    const std::vector<gdi::ColorRef> text = shownUnder(box);
+    const auto [box, text] = typeShown(h, "Hi");
     press(h, 1, 1);
     drag(h, 20, 20);
-    h.post(h.canvasWindow(), UM_CANCEL);
-    h.pump();
+    postToCanvas(h, UM_CANCEL);
     EXPECT_EQ(h.state().currentTool, ToolText);
     EXPECT_EQ(h.state().selectionRect, box);
     EXPECT_EQ(shownUnder(box), text);
@@ -341,8 +343,7 @@ TEST(TextTool, TheFirstBoxStartsAtTheTopLeftOfTheViewAndAPictogramCutsIt) {
     chooseTool(h, TEXT);
     type(h, "WWWW");
     EXPECT_EQ(h.state().selectionRect, (gdi::Rect{0, 0, 16, std::min(sizeOf("W").height, 15)}));
-    h.post(textDialog(), kit::WM_CLOSE);
-    h.pump();
+    closeDialog(h);
     EXPECT_EQ(h.state().undoList.count(), 1u);
     EXPECT_EQ(h.state().undoList.last().rect, (gdi::Rect{16, 15, 32, 15 + std::min(sizeOf("W").height, 15)}))
         << "the pictogram's place in the image";
@@ -360,20 +361,16 @@ TEST(TextTool, UndoTakesTheTypedTextBackAndRedoBringsItAgain) {
     const std::vector<gdi::ColorRef> before = documentUnder(all);
     type(h, "Hi");
     const std::vector<gdi::ColorRef> typed = shownUnder(all);
-    h.command(res::CMD_UNDO);
-    h.pump();
+    menuCommand(h, res::CMD_UNDO);
     EXPECT_FALSE(h.state().selectionActive);
     EXPECT_EQ(documentUnder(all), before) << "only the text is taken back";
     EXPECT_EQ(shownUnder(all), before);
-    h.command(res::CMD_REDO);
-    h.pump();
+    menuCommand(h, res::CMD_REDO);
     EXPECT_EQ(documentUnder(all), typed);
 
-    h.command(res::CMD_UNDO);
-    h.pump();
+    menuCommand(h, res::CMD_UNDO);
     type(h, "Ho");
-    h.command(res::CMD_REDO);
-    h.pump();
+    menuCommand(h, res::CMD_REDO);
     EXPECT_FALSE(h.state().selectionActive) << "the box goes off the image";
     EXPECT_EQ(shownUnder(all), typed) << "the first text redone, the second not drawn";
     EXPECT_EQ(documentUnder(all), typed);
