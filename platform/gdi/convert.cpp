@@ -1,5 +1,7 @@
 #include "platform/gdi/convert.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define RALMINA_BYTE_PERMUTES 1
@@ -14,10 +16,9 @@ std::size_t memoSlot(ColorRef c) {
     return std::size_t((c * 2654435761u) >> 20) & (MEMO_SIZE - 1);
 }
 
-// Entry i of a colour table as the bytes B, G, R of a 24-bit value or a
-// 32-bit one with the default masks; past the table, black (as decode has it).
-std::uint32_t storedBgr(const std::vector<RgbQuad>& colors, std::uint32_t i) {
-    const RgbQuad q = i < colors.size() ? colors[i] : RgbQuad{};
+// A colour table entry as the bytes B, G, R of a 24-bit value or a 32-bit
+// one with the default masks.
+std::uint32_t storedBgr(RgbQuad q) {
     return std::uint32_t(q.blue) | std::uint32_t(q.green) << 8 | std::uint32_t(q.red) << 16;
 }
 }  // namespace
@@ -50,9 +51,19 @@ ValueConverter::ValueConverter(const Bitmap& src, const Bitmap& dst)
 }
 
 void ValueConverter::fillTable(const Bitmap& dst) {
-    const bool direct = dst.bitsPerPixel() == 24 || (dst.bitsPerPixel() == 32 && dst.hasDefaultMasks());
-    for (std::uint32_t i = 0; i <= tableMask_; ++i)
-        table_[i] = direct ? storedBgr(src_.colorTable(), i) | dst.padBits() : encode_(src_.decode(i));
+    const std::size_t entries = std::size_t(tableMask_) + 1;
+    if (dst.bitsPerPixel() != 24 && !(dst.bitsPerPixel() == 32 && dst.hasDefaultMasks())) {
+        for (std::uint32_t i = 0; i < entries; ++i) table_[i] = encode_(src_.decode(i));
+        return;
+    }
+    // Values past the colour table show black, as decode has it.
+    const std::vector<RgbQuad>& colors = src_.colorTable();
+    const std::size_t n = std::min(entries, colors.size());
+    const std::uint32_t pad = dst.padBits();
+    const RgbQuad* from = colors.data();
+    std::uint32_t* to = table_.data();
+    for (std::size_t i = 0; i < n; ++i) to[i] = storedBgr(from[i]) | pad;
+    std::fill(table_.begin() + std::ptrdiff_t(n), table_.begin() + std::ptrdiff_t(entries), pad);
 }
 
 void ValueConverter::convert(std::uint32_t* values, int n) {
