@@ -165,6 +165,11 @@ private:
     int hoverHit(const MouseEvent& e);
     void moveTool(const MouseEvent& e);
     void hoverCrossHair(const MouseEvent& e);
+    // A press starting a pencil stroke in this colour at p, with the capture.
+    void beginPencilStroke(gdi::Point p, gdi::ColorRef color);
+    // A press starting an eraser (erase) or brush stroke in this colour, with
+    // the capture; nothing for a press outside the image.
+    void beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef color);
     // Merges the stroke's undo records into one step and releases.
     void endStroke();
     bool holdsCapture() const;
@@ -281,6 +286,8 @@ private:
     void addLassoPoint(const MouseEvent& e);
     void finishLasso(const MouseEvent& e);
     gdi::Rect lassoArea() const;
+    // The outline being drawn comes off the edit surface and is forgotten.
+    void takeLassoOff();
     void endMarking();
     // Moving and stretching (selection_drag.cpp).
     void pickUpSelection(const MouseEvent& e);

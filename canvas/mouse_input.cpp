@@ -165,29 +165,13 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
     } else if (!(textToolCurrent() ? pressTextBox(e) : pressSelection(e))) {
         switch (s.currentTool) {
         case ToolColorPick: pickColorAt(p.x, p.y, false); break;
-        case ToolPencil:
-            s.anchorPoint = p;
-            s.strokeUndoCount = 0;
-            // The stroke starts here, not at the point of the event before.
-            s.lastStrokePoint = p;
-            pencilTo(p.x, p.y, s.leftColor);
-            kit::setCapture(hwnd());
-            break;
+        case ToolPencil: beginPencilStroke(p, s.leftColor); break;
         case ToolFill:
             s.anchorPoint = p;
             fillAt(p.x, p.y, s.leftColor);
             break;
         case ToolEraser:
-        case ToolBrush:
-            if (!e.inside) break;
-            s.anchorPoint = p;
-            s.strokeUndoCount = 0;
-            // The pointer preview may stand elsewhere: it goes before the stamp.
-            restorePreview();
-            if (s.currentTool == ToolEraser) eraserAt(p.x, p.y, true);
-            else brushAt(p.x, p.y, s.leftColor, true);
-            kit::setCapture(hwnd());
-            break;
+        case ToolBrush: beginStampStroke(e, s.currentTool == ToolEraser, s.leftColor); break;
         case ToolSpray: startSpray(s.leftColor); break;
         case ToolLine:
         case ToolCurve:
@@ -241,22 +225,9 @@ kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& h
     const gdi::Point p = e.image;
     switch (s.currentTool) {
     case ToolColorPick: pickColorAt(p.x, p.y, true); break;
-    case ToolPencil:
-        s.anchorPoint = p;
-        s.strokeUndoCount = 0;
-        s.lastStrokePoint = p;
-        pencilTo(p.x, p.y, s.rightColor);
-        kit::setCapture(hwnd());
-        break;
+    case ToolPencil: beginPencilStroke(p, s.rightColor); break;
     case ToolFill: fillAt(p.x, p.y, s.rightColor); break;
-    case ToolBrush:
-        if (!e.inside) break;
-        s.anchorPoint = p;
-        s.strokeUndoCount = 0;
-        restorePreview();
-        brushAt(p.x, p.y, s.rightColor, true);
-        kit::setCapture(hwnd());
-        break;
+    case ToolBrush: beginStampStroke(e, false, s.rightColor); break;
     case ToolSpray: startSpray(s.rightColor); break;
     case ToolLine:
     case ToolCurve:
@@ -283,6 +254,28 @@ kit::LResult CanvasView::onRightButtonUp(kit::WParam w, kit::LParam l, bool& han
     }
     handled = false;
     return 0;
+}
+
+void CanvasView::beginPencilStroke(gdi::Point p, gdi::ColorRef color) {
+    EditorState& s = editorState;
+    s.anchorPoint = p;
+    s.strokeUndoCount = 0;
+    // The stroke starts here, not at the point of the event before.
+    s.lastStrokePoint = p;
+    pencilTo(p.x, p.y, color);
+    kit::setCapture(hwnd());
+}
+
+void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef color) {
+    if (!e.inside) return;
+    const gdi::Point p = e.image;
+    editorState.anchorPoint = p;
+    editorState.strokeUndoCount = 0;
+    // The pointer preview may stand elsewhere: it goes before the stamp.
+    restorePreview();
+    if (erase) eraserAt(p.x, p.y, true);
+    else brushAt(p.x, p.y, color, true);
+    kit::setCapture(hwnd());
 }
 
 void CanvasView::endStroke() {
