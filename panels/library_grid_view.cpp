@@ -30,22 +30,23 @@ LibraryGridView::LibraryGridView() {
     onMessage(kit::WM_RBUTTONDOWN, &LibraryGridView::onRButtonDown);
     onMessage(kit::WM_CAPTURECHANGED, &LibraryGridView::onCaptureChanged);
     onMessage(kit::WM_DESTROY, &LibraryGridView::onDestroy);
-    onCommand(res::CMD_INSERT_COLUMN, [this](kit::WParam, kit::LParam, bool&) {
-        insertCells(library::Axis::Columns);
-        return kit::LResult(0);
-    });
-    onCommand(res::CMD_INSERT_ROW, [this](kit::WParam, kit::LParam, bool&) {
-        insertCells(library::Axis::Rows);
-        return kit::LResult(0);
-    });
-    onCommand(res::CMD_DELETE_COLUMN, [this](kit::WParam, kit::LParam, bool&) {
-        deleteCells(library::Axis::Columns);
-        return kit::LResult(0);
-    });
-    onCommand(res::CMD_DELETE_ROW, [this](kit::WParam, kit::LParam, bool&) {
-        deleteCells(library::Axis::Rows);
-        return kit::LResult(0);
-    });
+    struct CellCommand {
+        int command;
+        void (LibraryGridView::*handler)(library::Axis);
+        library::Axis axis;
+    };
+    static constexpr CellCommand CELL_COMMANDS[] = {
+        {res::CMD_INSERT_COLUMN, &LibraryGridView::insertCells, library::Axis::Columns},
+        {res::CMD_INSERT_ROW, &LibraryGridView::insertCells, library::Axis::Rows},
+        {res::CMD_DELETE_COLUMN, &LibraryGridView::deleteCells, library::Axis::Columns},
+        {res::CMD_DELETE_ROW, &LibraryGridView::deleteCells, library::Axis::Rows},
+    };
+    for (const CellCommand& c : CELL_COMMANDS) {
+        onCommand(c.command, [this, c](kit::WParam, kit::LParam, bool&) {
+            (this->*c.handler)(c.axis);
+            return kit::LResult(0);
+        });
+    }
 }
 
 LibraryGridView::~LibraryGridView() { destroy(); }
