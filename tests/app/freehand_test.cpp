@@ -20,11 +20,6 @@ using namespace canvasfix;
 
 constexpr gdi::ColorRef INK = 0x0000FF;  // red, in the 16-colour table
 
-void undoCommand(Harness& h, std::uint32_t command) {
-    h.post(h.canvasWindow(), command);
-    h.pump();
-}
-
 TEST(Pencil, ASlowStrokeOf40MovesIsPixelRecordsMadeOneStep) {
     Harness h;
     EditorState& s = h.state();
@@ -46,10 +41,10 @@ TEST(Pencil, ASlowStrokeOf40MovesIsPixelRecordsMadeOneStep) {
     for (int x = 2; x <= 42; ++x) ASSERT_EQ(docPixel(x, 10), INK) << x;
     EXPECT_TRUE(s.modified);
 
-    undoCommand(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     for (int x = 2; x <= 42; ++x) ASSERT_EQ(docPixel(x, 10), gdi::WHITE) << x;
     EXPECT_TRUE(s.undoList.empty());
-    undoCommand(h, res::CMD_REDO);
+    postToCanvas(h, res::CMD_REDO);
     for (int x = 2; x <= 42; ++x) ASSERT_EQ(docPixel(x, 10), INK) << x;
     for (int x = 2; x <= 42; ++x) ASSERT_EQ(s.editBitmap->getPixel(x, 10), INK) << x;
 }
@@ -70,7 +65,7 @@ TEST(Pencil, AFastStrokeJoinsItsPointsWithSegmentRecords) {
     for (const gdi::Point p : {gdi::Point{5, 5}, {15, 10}, {25, 5}, {10, 7}, {20, 8}})
         EXPECT_EQ(docPixel(p.x, p.y), INK) << p.x << "," << p.y;
     EXPECT_EQ(s.undoList.last().kind, UndoGroup);
-    undoCommand(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_EQ(docPixel(15, 10), gdi::WHITE);
     EXPECT_TRUE(s.undoList.empty());
 }
@@ -158,7 +153,7 @@ TEST(Fill, RecordsTheEditAreaAndIsUndone) {
     EXPECT_EQ(s.editBitmap->getPixel(0, 0), INK);
     ASSERT_EQ(s.undoList.count(), 1u);
     EXPECT_EQ(s.undoList.last().rect, (gdi::Rect{0, 0, 48, 48}));
-    undoCommand(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_EQ(docPixel(47, 47), gdi::WHITE);
 }
 
@@ -222,7 +217,7 @@ TEST(Spray, TicksWithinOneSecondPaintTheSameDots) {
     EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
     ASSERT_EQ(s.undoList.last().kind, UndoGroup);
     EXPECT_EQ(s.undoList.last().count, 5);
-    undoCommand(h, res::CMD_UNDO);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_TRUE(changedPixels(*white).empty());
 }
 
