@@ -228,13 +228,7 @@ void CanvasView::cancelSelectionGesture() {
 }
 
 void CanvasView::cancelMarking() {
-    EditorState& s = editorState;
-    if (s.currentTool == ToolSelectFree && !s.lassoPoints.empty()) {
-        const gdi::Rect area = lassoArea();
-        documentToEdit(area.offset(s.editOriginX, s.editOriginY));
-        refreshSelectionArea(area);
-        s.lassoPoints.clear();
-    }
+    if (editorState.currentTool == ToolSelectFree) takeLassoOff();
     endMarking();
     kit::updateWindow(hwnd());
 }

@@ -59,10 +59,22 @@ void CanvasView::finishMarkingRect(const MouseEvent& e) {
     postStatus(e.image, NO_SIZE);
 }
 
+// A press while an outline is still drawn (its release went elsewhere)
+// takes that outline off before the new one starts.
 void CanvasView::beginLasso(const MouseEvent& e) {
     if (!e.inside) return;
+    if (editorState.markingInProgress) takeLassoOff();
     beginMarking(e);
     editorState.lassoPoints.assign(1, e.image);
+}
+
+void CanvasView::takeLassoOff() {
+    EditorState& s = editorState;
+    if (s.lassoPoints.empty()) return;
+    const gdi::Rect area = lassoArea();
+    documentToEdit(area.offset(s.editOriginX, s.editOriginY));
+    refreshSelectionArea(area);
+    s.lassoPoints.clear();
 }
 
 // The newest segment is inverted on the edit surface (its end excluded);

@@ -81,6 +81,22 @@ TEST(ToolChosenMidGesture, AFreeFormOutlineComesOffTheEditSurfaceAndSelectsNothi
     EXPECT_TRUE(s.undoList.empty());
 }
 
+// A press while an outline is still drawn (its release went elsewhere, as
+// a double click delivers it) starts a new outline: the old one comes off.
+TEST(ToolChosenMidGesture, ASecondPressDuringAnOutlineTakesTheFirstOneOff) {
+    Harness h;
+    EditorState& s = h.state();
+    patternedImage(h);
+    chooseTool(h, SELECT_FREE);
+    press(h, 4, 4);
+    drag(h, 16, 4);
+    drag(h, 4, 16);
+    press(h, 30, 30);
+    release(h, 30, 30);
+    EXPECT_EQ(editSurfaceUnlikeDocument(s), "");
+    EXPECT_FALSE(s.selectionActive || s.markingInProgress);
+}
+
 // The move ends where the pixels are drawn, then the selection goes down
 // there: one Undo takes the whole move back.
 TEST(ToolChosenMidGesture, AMovedSelectionIsPutDownWhereItsPixelsShow) {
