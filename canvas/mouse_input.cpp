@@ -160,7 +160,12 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
     const MouseEvent e = mouseEvent(w, l);
     const gdi::Point p = e.image;
     const int handle = s.libraryEditing ? 0 : hitSizeHandle(e.canvas.x, e.canvas.y);
-    if (handle != 0) {
+    const bool dragging = s.currentTool == ToolResizeImage || s.currentTool == ToolMoveSelection ||
+                          s.currentTool == ToolStretchSelection;
+    if (dragging) {
+        // A second press (a double click's) during a drag does nothing: the
+        // drag ends at its release, back to the tool it began with.
+    } else if (handle != 0) {
         beginResizeDrag(handle);
     } else if (!(textToolCurrent() ? pressTextBox(e) : pressSelection(e))) {
         switch (s.currentTool) {

@@ -97,6 +97,30 @@ TEST(ToolChosenMidGesture, ASecondPressDuringAnOutlineTakesTheFirstOneOff) {
     EXPECT_FALSE(s.selectionActive || s.markingInProgress);
 }
 
+// The second press of a double click during a move starts nothing: the
+// release still ends the move and returns to the selection tool.
+TEST(ToolChosenMidGesture, ASecondPressDuringAMoveLeavesItToItsRelease) {
+    Harness h;
+    EditorState& s = h.state();
+    const gdi::BitmapPtr before = patternedImage(h);
+    chooseTool(h, SELECT_RECT);
+    hover(h, 5, 5);
+    press(h, 5, 5);
+    drag(h, 9, 9);
+    release(h, 9, 9);
+    press(h, 6, 6);
+    drag(h, 8, 8);
+    press(h, 8, 8);  // inside the place the move started from
+    release(h, 8, 8);
+    EXPECT_EQ(s.currentTool, ToolSelectRect);
+    EXPECT_EQ(s.selectionRect, (gdi::Rect{7, 7, 12, 12}));
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    h.send(h.canvasWindow(), UM_COMMIT_SELECTION);
+    h.pump();
+    EXPECT_EQ(editSurfaceUnlikeDocument(s), "");
+    EXPECT_EQ(docPixel(11, 11), before->getPixel(9, 9));
+}
+
 // The move ends where the pixels are drawn, then the selection goes down
 // there: one Undo takes the whole move back.
 TEST(ToolChosenMidGesture, AMovedSelectionIsPutDownWhereItsPixelsShow) {
