@@ -49,7 +49,8 @@ PaintScratch& scratch() {
 }
 
 bool sameTable(const std::vector<gdi::RgbQuad>& a, const std::vector<gdi::RgbQuad>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(gdi::RgbQuad)) == 0;
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(gdi::RgbQuad)) == 0);
 }
 
 GridValues gridValuesOf(const gdi::Bitmap& src) {
@@ -58,7 +59,7 @@ GridValues gridValuesOf(const gdi::Bitmap& src) {
     };
     if (src.bitsPerPixel() > 8) return search();
     PaintScratch& s = scratch();
-    if (s.table.empty() || !sameTable(s.table, src.colorTable())) {
+    if (!sameTable(s.table, src.colorTable())) {
         s.table = src.colorTable();
         s.grid = search();
     }
