@@ -24,34 +24,23 @@ using namespace canvasfix;
 constexpr int ELLIPSE = 15, SELECT_RECT = 18, SELECT_FREE = 19;
 constexpr gdi::ColorRef RED = 0x0000FF, BLUE = 0xFF0000;
 
-// The 4-bit image filled with colours that differ from pixel to pixel, shown
-// in the edit surface; the document as it was then.
+// A new 4-bit image whose colours differ from pixel to pixel; the document
+// as it was then.
 gdi::BitmapPtr patternedImage(Harness& h) {
-    gdi::Bitmap& doc = *editImage.bitmap();
-    for (int y = 0; y < doc.height(); ++y)
-        for (int x = 0; x < doc.width(); ++x) doc.setValue(x, y, std::uint32_t(x * 7 + y * 3 + x * y) % 16);
-    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
-    h.pump();
-    return doc.clone();
+    newImage(h, 4, [](const gdi::Bitmap& doc, int x, int y) {
+        return doc.decode(std::uint32_t(x * 7 + y * 3 + x * y) % 16);
+    });
+    return editImage.bitmap()->clone();
 }
 
-// The first pixel where the edit surface does not show the document, as
-// "x,y"; empty when it shows it everywhere.
+// The first pixel where the edit surface does not show the document; empty
+// when it shows it everywhere.
 std::string editSurfaceUnlikeDocument(const EditorState& s) {
-    const gdi::Bitmap& doc = *editImage.bitmap();
-    for (int y = 0; y < doc.height(); ++y)
-        for (int x = 0; x < doc.width(); ++x)
-            if (s.editBitmap->getValue(x, y) != doc.getValue(x, y)) return std::to_string(x) + "," + std::to_string(y);
-    return "";
+    return firstMismatch(*s.editBitmap, pixelsOf(*editImage.bitmap()));
 }
 
 std::string windowUnlikeAFreshPaint(Harness& h) {
     return firstPixelUnlikeAFreshPaint(h, kit::clientRect(h.canvasWindow()));
-}
-
-void undoOnce(Harness& h) {
-    h.post(h.canvasWindow(), res::CMD_UNDO);
-    h.pump();
 }
 
 // ---- A tool chosen during a selection gesture ---------------------------------
@@ -146,7 +135,7 @@ TEST(ToolChosenMidGesture, AMovedSelectionIsPutDownWhereItsPixelsShow) {
             EXPECT_EQ(docPixel(x + 14, y + 14), before->getPixel(x, y)) << x << "," << y;
             EXPECT_EQ(docPixel(x, y), BLUE) << x << "," << y;
         }
-    undoOnce(h);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_TRUE(changedPixels(*before).empty());
     EXPECT_TRUE(s.undoList.empty());
 }
@@ -178,7 +167,7 @@ TEST(ToolChosenMidGesture, AStretchIsAppliedAndItsFrameLeavesTheWindow) {
         EXPECT_EQ(docPixel(10, y), before->getPixel(10, y)) << y;
         EXPECT_EQ(docPixel(23, y), before->getPixel(19, y)) << y;  // the last column, replicated
     }
-    undoOnce(h);
+    postToCanvas(h, res::CMD_UNDO);
     EXPECT_TRUE(changedPixels(*before).empty());
 }
 
