@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "canvas/tool_values.h"
@@ -45,7 +44,8 @@ std::string windowUnlikeAFreshPaint(Harness& h) {
 
 // ---- A tool chosen during a selection gesture ---------------------------------
 
-// The palette's button and the message that chooses a tool.
+// The pencil's button on the tool palette, pressed (the other tests choose
+// a tool by message).
 void pressPencilButton(Harness& h) {
     h.post(h.state().toolPaletteWindow, kit::WM_COMMAND, res::CMD_TOOL_PENCIL);
     h.pump();
