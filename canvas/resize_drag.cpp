@@ -62,6 +62,9 @@ void CanvasView::finishResizeDrag(bool stretch) {
     // A click that leaves the size as it was changes nothing, and keeps the
     // undo history.
     if (size == Extent{s.imageWidth, s.imageHeight}) return;
+    // Before the image changes: a selection or text box goes down into the
+    // pixels it was made on, as the edit area is made anew at the new size.
+    kit::sendMessage(hwnd(), UM_COMMIT_SELECTION);
     if (!editImage.recreate(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION,
                          kit::MB_OK | kit::MB_ICONERROR);

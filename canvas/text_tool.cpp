@@ -134,15 +134,17 @@ void CanvasView::removeTextBox() {
     s.selectionRect = s.selectionSourceRect = {};
 }
 
-// The edit surface shows the box where it stands; the record of the image
-// under it is the commit's only one (not a stroke's: the count goes back).
+// The edit surface shows the box where it stands, cut to the edit area; the
+// record of the image under it is the commit's only one (not a stroke's:
+// the count goes back).
 void CanvasView::commitText() {
     EditorState& s = editorState;
     eraseFeedback();
     if (!s.selectionActive) return;
     const gdi::Rect box = s.selectionRect;
     if (s.selectionBitmap && s.editBitmap && !box.isEmpty()) {
-        gdi::transferBlock(*s.editBitmap, box, *s.selectionBitmap, {0, 0}, gdi::Rop::SrcCopy, 0);
+        gdi::DC(s.editBitmap.get()).bitBlt(box.left, box.top, box.width(), box.height(),
+                                           gdi::DC(s.selectionBitmap.get()), 0, 0);
         commitStamp(box);
         s.strokeUndoCount = 0;
     }

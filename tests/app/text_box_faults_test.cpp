@@ -1,0 +1,73 @@
+// Faults of the text box the random-input soak found: an image-size drag
+// while a box shows text.
+
+#include <gtest/gtest.h>
+
+#include "canvas/tool_values.h"
+#include "image/edit_image.h"
+#include "tests/app/canvas_fixtures.h"
+#include "tests/app/harness.h"
+#include "tests/app/text_fixtures.h"
+
+namespace {
+
+using namespace canvasfix;
+using namespace textfix;
+
+constexpr int TEXT = 20;
+
+// The first pixel where the edit surface does not show the document.
+std::string editSurfaceUnlikeDocument() { return firstMismatch(*editorState.editBitmap, pixelsOf(*editImage.bitmap())); }
+
+// The text tool over a white image, black text on an opaque white box.
+void typeIntoABox(Harness& h, const std::string& text) {
+    newImage(h, 4, [](const gdi::Bitmap&, int, int) { return gdi::WHITE; });
+    h.state().leftColor = gdi::BLACK;
+    h.state().rightColor = gdi::WHITE;
+    chooseTool(h, TEXT);
+    type(h, text);
+    ASSERT_TRUE(h.state().selectionActive);
+}
+
+int blackPixels(const gdi::Bitmap& b) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) n += b.getPixel(x, y) == gdi::BLACK;
+    return n;
+}
+
+// The corner handle of a 48 by 48 image at 1:1 lies at canvas (57, 57); the
+// outline dragged to (16, 46), below the box, makes the image 10 by 40. The
+// box, wider than that, is committed into the image before it shrinks; the
+// tool and its dialog stay.
+TEST(TextBoxFaults, AnImageSizeDragPutsTheBoxDownBeforeTheImageChanges) {
+    Harness h;
+    typeIntoABox(h, "WWWWWWWW");
+    ASSERT_GT(h.state().selectionRect.right, 10);
+    ASSERT_LT(h.state().selectionRect.bottom, 40);
+    const gdi::BitmapPtr typed = h.state().editBitmap->clone();
+    EditorState& s = h.state();
+    s.gridByPixels = false;
+    struct Event {
+        std::uint32_t message, flags;
+        int x, y;
+    };
+    for (const Event& e : {Event{kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, 57, 57},
+                           Event{kit::WM_MOUSEMOVE, kit::MK_LBUTTON, 16, 46}, Event{kit::WM_LBUTTONUP, 0, 16, 46}}) {
+        h.post(h.canvasWindow(), e.message, e.flags, kit::makeLong(e.x, e.y));
+        h.pump();
+    }
+    ASSERT_EQ(s.imageWidth, 10);
+    ASSERT_EQ(s.imageHeight, 40);
+    EXPECT_EQ(s.currentTool, ToolText);
+    EXPECT_NE(textDialog(), kit::NO_WINDOW);
+    EXPECT_FALSE(s.selectionActive);
+    const std::size_t undoSteps = s.undoList.count();
+    closeDialog(h);  // with the box still open, its commit wrote past the edit surface
+    EXPECT_EQ(s.undoList.count(), undoSteps) << "nothing left to commit";
+    EXPECT_EQ(firstMismatch(*editImage.bitmap(), pixelsOf(*typed)), "") << "the typed text, cut to 10 by 40";
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    EXPECT_GT(blackPixels(*editImage.bitmap()), 0);
+}
+
+}  // namespace
