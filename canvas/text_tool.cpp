@@ -180,9 +180,11 @@ bool CanvasView::pressTextBox(const MouseEvent& e) {
 }
 
 // The box marked holds no pixels until text is rendered into it: committed
-// before, it puts nothing into the image.
+// before, it puts nothing into the image. A release with no marking under
+// way (its press went elsewhere) leaves the box and its text alone.
 void CanvasView::finishTextMarking(const MouseEvent& e) {
     EditorState& s = editorState;
+    if (s.toolStage == 0) return;
     finishMarkingRect(e);
     s.selectionDC.selectBitmap(nullptr);
     s.selectionBitmap.reset();

@@ -1,5 +1,5 @@
 // Faults of the text box the random-input soak found: an image-size drag
-// while a box shows text.
+// while a box shows text, and a release that no marking was waiting for.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,20 @@ TEST(TextBoxFaults, AnImageSizeDragPutsTheBoxDownBeforeTheImageChanges) {
     EXPECT_EQ(firstMismatch(*editImage.bitmap(), pixelsOf(*typed)), "") << "the typed text, cut to 10 by 40";
     EXPECT_EQ(editSurfaceUnlikeDocument(), "");
     EXPECT_GT(blackPixels(*editImage.bitmap()), 0);
+}
+
+// A left release on the canvas whose press was elsewhere (on a colour cell)
+// ends no marking: the box keeps its text, and the next tool commits it.
+TEST(TextBoxFaults, AReleaseWithNoMarkingLeavesTheBoxAndItsText) {
+    Harness h;
+    typeIntoABox(h, "abc");
+    const gdi::BitmapPtr typed = h.state().editBitmap->clone();
+    release(h, 16, 12);
+    EXPECT_TRUE(h.state().selectionActive);
+    chooseTool(h, PENCIL);
+    EXPECT_EQ(firstMismatch(*editImage.bitmap(), pixelsOf(*typed)), "");
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    EXPECT_EQ(h.state().undoList.count(), 1u);
 }
 
 }  // namespace
