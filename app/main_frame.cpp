@@ -89,7 +89,6 @@ kit::Hwnd MainFrame::createFrame(const kit::Rect& rect, const std::string& title
 kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
     editorState.frameWindow = hwnd();
     acceleratorFilter_.setTarget(hwnd());
-    acceleratorFilter_.setEnabledCheck([this](int command) { return commandEnabled(command); });
     createBars();
     createClient();
     // Wide enough for every tool-bar button, tall enough for the three bars

@@ -73,10 +73,8 @@ private:
     bool hasClient() const { return kit::isWindow(client_.hwnd()); }
 
     // The enabled states of the update table from the editor's state and the
-    // clipboard (main_frame_state.cpp); commandEnabled computes them anew for
-    // an accelerator, whose command goes only when enabled.
+    // clipboard (main_frame_state.cpp).
     void refreshCommandStates();
-    bool commandEnabled(int command);
 
     // Status panes (main_frame_status.cpp).
     kit::LResult onUpdateStatus(kit::WParam, kit::LParam, bool&);

@@ -31,11 +31,6 @@ bool MainFrame::updateUiState() {
     return false;
 }
 
-bool MainFrame::commandEnabled(int command) {
-    refreshCommandStates();
-    return uiTable_.isEnabled(command);
-}
-
 // The clipboard service keeps its answer until the clipboard changes, so an
 // owner that does not answer holds the idle update up once at most.
 void MainFrame::refreshCommandStates() {

@@ -31,7 +31,6 @@ bool AcceleratorFilter::preTranslateMessage(Msg& msg) {
     if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR) return false;
     std::optional<int> command = table_.match(msg, heldModifiers());
     if (!command || !isWindow(target_)) return false;
-    if (enabled_ && !enabled_(*command)) return true;
     sendMessage(target_, WM_COMMAND, makeLong(*command, 1));
     return true;
 }

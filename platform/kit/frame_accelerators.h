@@ -1,12 +1,9 @@
 #pragma once
 // The frame's accelerator table and the message filter that applies it: a
 // key-down or typed character that matches an entry becomes WM_COMMAND
-// (makeLong(id, 1)) sent to the target window, and is consumed. A command
-// the target calls disabled is consumed without being sent, as its greyed
-// menu item does nothing.
+// (makeLong(id, 1)) sent to the target window, and is consumed.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,8 +33,6 @@ public:
     explicit AcceleratorFilter(const AcceleratorTable& table) : table_(table) {}
     // The window that receives the commands; none at first.
     void setTarget(Hwnd target) { target_ = target; }
-    // Asked for each matched command; without it every command is sent.
-    void setEnabledCheck(std::function<bool(int)> enabled) { enabled_ = std::move(enabled); }
 
     bool preTranslateMessage(Msg& msg) override;
 
@@ -45,7 +40,6 @@ private:
     std::uint32_t heldModifiers() const;
 
     Hwnd target_ = NO_WINDOW;
-    std::function<bool(int)> enabled_;
     const AcceleratorTable& table_;
     bool altHeld_ = false;  // the kit's key state tracks Shift and Control only
 };

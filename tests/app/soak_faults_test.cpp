@@ -173,9 +173,10 @@ TEST(ToolChosenMidGesture, AStretchIsAppliedAndItsFrameLeavesTheWindow) {
 
 // ---- Command states -----------------------------------------------------------
 
-// While a selection is dragged Cut and Copy are greyed (the tool is the
-// move's), and so their keys do nothing; Undo's still works.
-TEST(CommandStatesFromServices, CutAndCopyKeysDoNothingDuringASelectionMove) {
+// While a selection is dragged Cut and Copy are greyed, but their keys still
+// reach the canvas, as every accelerator does; there they wait for no gesture
+// and do nothing, and Undo puts the moved selection down and takes it back.
+TEST(CommandStatesFromServices, CutAndCopyKeysDuringASelectionMoveChangeNothing) {
     Harness h;
     const gdi::BitmapPtr before = patternedImage(h);
     chooseTool(h, SELECT_RECT);
@@ -190,7 +191,7 @@ TEST(CommandStatesFromServices, CutAndCopyKeysDoNothingDuringASelectionMove) {
     h.key('C', Harness::Ctrl);
     h.key('Z', Harness::Ctrl);
     h.pump();
-    const std::vector<std::uint32_t> expected = {res::CMD_UNDO};
+    const std::vector<std::uint32_t> expected = {res::CMD_CUT, res::CMD_COPY, res::CMD_UNDO};
     EXPECT_EQ(h.messagesPostedTo(h.canvasWindow()), expected);
     EXPECT_TRUE(changedPixels(*before).empty());
     EXPECT_EQ(editSurfaceUnlikeDocument(h.state()), "");
