@@ -125,10 +125,17 @@ kit::LResult CanvasView::onActivate(kit::WParam, kit::LParam, bool&) {
     return 0;
 }
 
+// Before every tool switch: the cross-hair or a marking's rubber band goes
+// where it was drawn, a shape's gesture ends (the curve between its two
+// drags holds the capture) and any tool's preview comes off.
 kit::LResult CanvasView::onEraseFeedbackMessage(kit::WParam, kit::LParam, bool&) {
-    if (editorState.feedbackShown) {
-        drawCrossHair(editorState.anchorPoint.x, editorState.anchorPoint.y);
-        editorState.feedbackShown = 0;
+    eraseFeedback();
+    switch (editorState.currentTool) {
+    case ToolLine:
+    case ToolCurve:
+    case ToolRectangle:
+    case ToolEllipse: cancelShapeTool(); break;
+    default: break;
     }
     restorePreview();
     kit::updateWindow(hwnd());
