@@ -164,9 +164,12 @@ void CanvasView::beginSelection(const gdi::Rect& rect) {
     s.selectionRect = {};
 }
 
+// A marking or a selection still under way (a press that came between the
+// choice of the tool and this command) ends first, as for a new marking.
 void CanvasView::selectAll() {
     EditorState& s = editorState;
-    if (s.selectionActive) refreshSelectionArea(s.selectionRect);
+    if (s.markingInProgress) cancelMarking();
+    if (s.selectionActive) dropSelection();
     const Extent e = s.editSize();
     s.previewRect = {};
     s.toolStage = 0;

@@ -1,5 +1,6 @@
-// A tool chosen while a gesture of the canvas is under way: the gesture
-// ends, and its inverted feedback and its capture go.
+// A tool chosen, or Select All given, while a gesture of the canvas is under
+// way: the gesture ends, its inverted feedback and its capture go, and the
+// undo history stays whole.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,74 @@ TEST(ToolSwitchDuringAGesture, TheRubberBandOrCrossHairLeavesTheWindow) {
         EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
         EXPECT_EQ(windowUnlikeAFreshPaint(h), "");
     }
+}
+
+// Select All posted while a marking is under way (a press that came after
+// the tool was chosen) ends the marking first: its band and capture go.
+TEST(ToolSwitchDuringAGesture, SelectAllEndsAMarkingFirst) {
+    Harness h;
+    patternedImage(h);
+    chooseTool(h, SELECT_RECT);
+    hover(h, 5, 5);
+    press(h, 5, 5);
+    drag(h, 20, 25);
+    postToCanvas(h, res::CMD_SELECT_ALL);
+    const EditorState& s = h.state();
+    EXPECT_TRUE(s.selectionActive);
+    EXPECT_EQ(s.selectionRect, (gdi::Rect{0, 0, 48, 48}));
+    EXPECT_FALSE(s.markingInProgress || s.feedbackShown);
+    EXPECT_EQ(s.toolStage, 0);
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    EXPECT_EQ(windowUnlikeAFreshPaint(h), "");
+}
+
+// Select All given while a moved selection floats puts it down first: the
+// pixels cut out of their place are stamped where they float, one Undo step.
+TEST(ToolSwitchDuringAGesture, SelectAllPutsAFloatingSelectionDownFirst) {
+    Harness h;
+    patternedImage(h);
+    const gdi::BitmapPtr before = editImage.bitmap()->clone();
+    chooseTool(h, SELECT_RECT);
+    hover(h, 5, 5);
+    press(h, 5, 5);
+    drag(h, 9, 9);
+    release(h, 9, 9);
+    press(h, 6, 6);
+    drag(h, 20, 20);
+    release(h, 20, 20);
+    ASSERT_TRUE(h.state().selectionFloating);
+    postToCanvas(h, res::CMD_SELECT_ALL);
+    EXPECT_EQ(h.state().selectionRect, (gdi::Rect{0, 0, 48, 48}));
+    EXPECT_FALSE(h.state().selectionFloating);
+    for (int y = 5; y < 10; ++y)
+        for (int x = 5; x < 10; ++x) EXPECT_EQ(docPixel(x + 14, y + 14), before->getPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    EXPECT_EQ(h.state().undoList.count(), 3u) << "the lift and the stamp, grouped";
+}
+
+// Select All, a move, then the free-form tool: the move goes down with one
+// undo step, and every Undo then Redo moves one step between the lists.
+TEST(ToolSwitchDuringAGesture, AMoveAfterSelectAllUndoesAndRedoesInOneStep) {
+    Harness h;
+    patternedImage(h);
+    const gdi::BitmapPtr before = editImage.bitmap()->clone();
+    menuCommand(h, res::CMD_SELECT_ALL);
+    press(h, 10, 10);
+    drag(h, 20, 15);
+    release(h, 20, 15);
+    chooseTool(h, SELECT_FREE);
+    const gdi::BitmapPtr moved = editImage.bitmap()->clone();
+    EditorState& s = h.state();
+    ASSERT_FALSE(s.selectionActive);
+    menuCommand(h, res::CMD_UNDO);
+    EXPECT_TRUE(s.undoList.empty());
+    EXPECT_TRUE(changedPixels(*before).empty());
+    const std::size_t undone = s.redoList.count();
+    menuCommand(h, res::CMD_REDO);
+    EXPECT_LT(s.redoList.count(), undone);
+    EXPECT_TRUE(s.redoList.empty());
+    EXPECT_TRUE(changedPixels(*moved).empty());
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
 }
 
 }  // namespace
