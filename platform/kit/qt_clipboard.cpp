@@ -86,6 +86,8 @@ private:
 // The picture in bytes of any format Qt reads (told by the content), null when
 // they are broken or over the cap (overCap then set). The size is read from
 // the header first, so an oversized picture is refused before it is decoded.
+// BMP pixels are left to the program's own reader: Qt's leaves the rows
+// that a cut-off file lacks uninitialised, and they would come out as pixels.
 QImage decodeCapped(const QByteArray& bytes, bool& overCap) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -96,6 +98,7 @@ QImage decodeCapped(const QByteArray& bytes, bool& overCap) {
         overCap = true;
         return {};
     }
+    if (reader.format() == "bmp") return {};
     const AllocationLimit limit;
     QImage image;
     if (!reader.read(&image)) return {};

@@ -9,8 +9,11 @@
 //
 // Take: within the program Qt hands back the picture as it was put, without
 // encoding. From another program the picture comes from image/png, then
-// image/bmp, then any other image type Qt reads, so a broken PNG does not hide
-// a good BMP; each is refused when its header is over the size cap.
+// any other image type Qt reads, so a broken PNG does not hide a good one;
+// each is refused when its header is over the size cap. BMP bytes, under any
+// type, are never decoded by Qt: the caller reads offered image/bmp bytes
+// with its own reader, and Qt's leaves what a cut-off file lacks
+// uninitialised. image/bmp still counts for holdsPicture.
 //
 // Waits: under X every question to another program (its list of types, the
 // bytes of one type) waits at most Qt's clipboard timeout, about 5 s, then

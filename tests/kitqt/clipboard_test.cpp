@@ -1,6 +1,6 @@
 // The clipboard service on Qt, within one process (offscreen): pictures come
 // back exactly, byte formats are served as given, and pictures are read from
-// PNG, then BMP bytes, under the size cap.
+// the bytes of the types Qt reads, under the size cap, BMP bytes excepted.
 
 #include <gtest/gtest.h>
 
@@ -65,10 +65,15 @@ TEST_F(QtClipboardTest, APictureComesBackExactlyAndAsPngWithItsTableAndIndices) 
     }
 }
 
+// BMP bytes are the program's own reader's: Qt's leaves the rows a cut-off
+// file lacks uninitialised, so none of them is decoded here, under any type.
 TEST_F(QtClipboardTest, PicturesAreReadFromTheBytesOfferedUnderTheSizeCap) {
-    const gdi::BitmapPtr pattern = patternPicture(4);
+    const gdi::BitmapPtr pattern = patternPicture(24);
     const std::vector<std::uint8_t> bmp = bmpFile(*pattern);
+    const std::vector<std::uint8_t> halfBmp(bmp.begin(), bmp.begin() + std::ptrdiff_t(bmp.size() / 2));
     const gdi::BitmapPtr atCap = gdi::Bitmap::create(MAX_PICTURE_SIDE, 1, 24);
+    QImage blackAtCap(MAX_PICTURE_SIDE, 1, QImage::Format_RGB32);
+    blackAtCap.fill(Qt::black);
     QImage halfClear(2, 1, QImage::Format_ARGB32);
     halfClear.setPixel(0, 0, qRgba(255, 0, 0, 0));
     halfClear.setPixel(1, 0, qRgba(0, 0, 255, 255));
@@ -82,13 +87,14 @@ TEST_F(QtClipboardTest, PicturesAreReadFromTheBytesOfferedUnderTheSizeCap) {
         const gdi::Bitmap* want;  // null: no picture
     };
     const Case cases[] = {
-        {"a broken PNG before a good BMP", {{"image/png", {'n', 'o', 't'}}, {"image/bmp", bmp}}, true,
-         pattern.get()},
-        {"a truncated BMP", {{"image/bmp", {bmp.begin(), bmp.begin() + 60}}}, true, nullptr},
+        {"the first half of a BMP before a good PNG", {{"image/bmp", halfBmp}, {"image/png", pngFile(qt::toQImage(*pattern))}},
+         true, pattern.get()},
+        {"the first half of a BMP", {{"image/bmp", halfBmp}}, true, nullptr},
+        {"a good BMP", {{"image/bmp", bmp}}, true, nullptr},
+        {"a broken PNG before a good BMP", {{"image/png", {'n', 'o', 't'}}, {"image/bmp", bmp}}, true, nullptr},
+        {"BMP bytes offered as PNG", {{"image/png", bmp}}, true, nullptr},
         {"a translucent PNG, laid over white", {{"image/png", pngFile(halfClear)}}, true, overWhite.get()},
-        {"a BMP as wide as the cap", {{"image/bmp", bmpFile(*atCap)}}, true, atCap.get()},
-        {"a BMP wider than the cap",
-         {{"image/bmp", bmpFile(*gdi::Bitmap::create(MAX_PICTURE_SIDE + 1, 1, 24))}}, true, nullptr},
+        {"a PNG as wide as the cap", {{"image/png", pngFile(blackAtCap)}}, true, atCap.get()},
         {"a PNG taller than the cap",
          {{"image/png", pngFile(QImage(1, MAX_PICTURE_SIDE + 1, QImage::Format_RGB32))}}, true, nullptr},
         {"text only", {{"text/plain", {'h', 'i'}}}, false, nullptr},

@@ -147,9 +147,10 @@ TEST_F(X11ClipboardTest, AFourBitBmpOfferedByAnotherProgramIsTakenBack) {
     EXPECT_TRUE(clipboard().holdsPicture());
     ClipboardSession s(1);
     EXPECT_EQ(s->data(MIME_BMP), bmp);
-    const gdi::BitmapPtr got = s->picture();
-    ASSERT_NE(got, nullptr);
-    expectSameColours(*got, *want);
+    EXPECT_EQ(s->picture(), nullptr) << "BMP bytes are read by the program's own reader";
+    const canvas::PastePicture taken = canvas::takePicture(clipboard(), 4);
+    ASSERT_NE(taken.bitmap, nullptr);
+    expectSameColours(*taken.bitmap, *want);
 }
 
 TEST_F(X11ClipboardTest, TheEditorsCopyReachesAnotherProgramWithItsIndices) {
