@@ -136,10 +136,12 @@ void CanvasView::removeTextBox() {
 
 // The edit surface shows the box where it stands, cut to the edit area; the
 // record of the image under it is the commit's only one (not a stroke's:
-// the count goes back).
+// the count goes back). A drag of the box under way (a tool chosen, Undo)
+// ends first, so that the box goes down where it shows.
 void CanvasView::commitText() {
     EditorState& s = editorState;
     eraseFeedback();
+    endTextDrag();
     if (!s.selectionActive) return;
     const gdi::Rect box = s.selectionRect;
     if (s.selectionBitmap && s.editBitmap && !box.isEmpty()) {

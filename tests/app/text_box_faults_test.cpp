@@ -1,5 +1,6 @@
 // Faults of the text box the random-input soak found: an image-size drag
-// while a box shows text, and a release that no marking was waiting for.
+// while a box shows text, a release that no marking was waiting for, and
+// the tool chosen while the box is dragged.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,13 @@ constexpr int TEXT = 20;
 // The first pixel where the edit surface does not show the document.
 std::string editSurfaceUnlikeDocument() { return firstMismatch(*editorState.editBitmap, pixelsOf(*editImage.bitmap())); }
 
-// The text tool over a white image, black text on an opaque white box.
+// The text tool, chosen after the pencil, over a white image: black text on
+// an opaque white box.
 void typeIntoABox(Harness& h, const std::string& text) {
     newImage(h, 4, [](const gdi::Bitmap&, int, int) { return gdi::WHITE; });
     h.state().leftColor = gdi::BLACK;
     h.state().rightColor = gdi::WHITE;
+    chooseTool(h, PENCIL);
     chooseTool(h, TEXT);
     type(h, text);
     ASSERT_TRUE(h.state().selectionActive);
@@ -82,6 +85,25 @@ TEST(TextBoxFaults, AReleaseWithNoMarkingLeavesTheBoxAndItsText) {
     EXPECT_EQ(firstMismatch(*editImage.bitmap(), pixelsOf(*typed)), "");
     EXPECT_EQ(editSurfaceUnlikeDocument(), "");
     EXPECT_EQ(h.state().undoList.count(), 1u);
+}
+
+// The text tool chosen again while its box is dragged: the drag ends where
+// the box shows, the box goes down there and the capture goes.
+TEST(TextBoxFaults, ChoosingTheTextToolDuringADragOfTheBoxEndsTheDrag) {
+    Harness h;
+    typeIntoABox(h, "abc");
+    press(h, 1, 1);
+    drag(h, 11, 21);
+    ASSERT_EQ(h.state().currentTool, ToolMoveSelection);
+    const gdi::BitmapPtr shown = h.state().editBitmap->clone();
+    chooseTool(h, TEXT);
+    const EditorState& s = h.state();
+    EXPECT_EQ(s.currentTool, ToolText);
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    EXPECT_FALSE(s.selectionActive);
+    EXPECT_EQ(firstMismatch(*editImage.bitmap(), pixelsOf(*shown)), "") << "the box where it was dragged";
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    EXPECT_NE(s.previousTool, ToolMoveSelection) << "the drag's own tool is never one to return to";
 }
 
 }  // namespace
