@@ -93,9 +93,11 @@ kit::LResult CanvasView::onTextStyleChanged(kit::WParam, kit::LParam, bool&) {
 
 // The box grows and shrinks from its top-left corner with the text; text
 // past the edit area is cut off. An empty text makes no box, but the next
-// text starts where it was.
+// text starts where it was. While a new box is being marked the text waits
+// for it: the release makes the box, and the next change shows the text.
 void CanvasView::renderText() {
     EditorState& s = editorState;
+    if (s.markingInProgress) return;
     eraseFeedback();
     if (!s.editBitmap) return;
     const Extent edit = s.editSize();

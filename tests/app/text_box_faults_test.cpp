@@ -1,6 +1,6 @@
 // Faults of the text box the random-input soak found: an image-size drag
-// while a box shows text, a release that no marking was waiting for, and
-// the tool chosen while the box is dragged.
+// while a box shows text, a release that no marking was waiting for, the
+// tool chosen while the box is dragged, and typing during a marking.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ constexpr int TEXT = 20;
 std::string editSurfaceUnlikeDocument() { return firstMismatch(*editorState.editBitmap, pixelsOf(*editImage.bitmap())); }
 
 // The text tool, chosen after the pencil, over a white image: black text on
-// an opaque white box.
+// an opaque white box at the top-left (none for no text).
 void typeIntoABox(Harness& h, const std::string& text) {
     newImage(h, 4, [](const gdi::Bitmap&, int, int) { return gdi::WHITE; });
     h.state().leftColor = gdi::BLACK;
@@ -29,7 +29,7 @@ void typeIntoABox(Harness& h, const std::string& text) {
     chooseTool(h, PENCIL);
     chooseTool(h, TEXT);
     type(h, text);
-    ASSERT_TRUE(h.state().selectionActive);
+    ASSERT_EQ(h.state().selectionActive, !text.empty());
 }
 
 int blackPixels(const gdi::Bitmap& b) {
@@ -104,6 +104,27 @@ TEST(TextBoxFaults, ChoosingTheTextToolDuringADragOfTheBoxEndsTheDrag) {
     EXPECT_EQ(firstMismatch(*editImage.bitmap(), pixelsOf(*shown)), "") << "the box where it was dragged";
     EXPECT_EQ(editSurfaceUnlikeDocument(), "");
     EXPECT_NE(s.previousTool, ToolMoveSelection) << "the drag's own tool is never one to return to";
+}
+
+// Typing while a new box is being marked: the text waits for the box, which
+// the release makes; nothing is drawn at the top-left of the view meanwhile
+// to stay behind on the edit surface, and the next change shows it there.
+TEST(TextBoxFaults, TextTypedDuringAMarkingGoesToTheBoxMarked) {
+    Harness h;
+    typeIntoABox(h, "");
+    press(h, 30, 23);
+    drag(h, 40, 30);
+    type(h, "abc");
+    EXPECT_FALSE(h.state().selectionActive);
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    release(h, 47, 43);
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    type(h, "abcd");
+    EXPECT_EQ(h.state().selectionRect.left, 30);
+    EXPECT_EQ(h.state().selectionRect.top, 23);
+    chooseTool(h, PENCIL);
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    EXPECT_GT(blackPixels(*editImage.bitmap()), 0);
 }
 
 }  // namespace
