@@ -128,9 +128,19 @@ kit::LResult CanvasView::onActivate(kit::WParam, kit::LParam, bool&) {
 // Before every tool switch: the cross-hair or a marking's rubber band goes
 // where it was drawn, a shape's gesture ends (the curve between its two
 // drags holds the capture) and any tool's preview comes off.
+// Sent before a tool switch: the gesture under way ends first. A freehand
+// stroke ends as its release ends it (one undo step, the capture and the
+// spray timer gone); an image-size drag is given up, back to its tool.
 kit::LResult CanvasView::onEraseFeedbackMessage(kit::WParam, kit::LParam, bool&) {
     eraseFeedback();
     switch (editorState.currentTool) {
+    case ToolResizeImage: cancelResizeDrag(); break;
+    case ToolPencil:
+    case ToolEraser:
+    case ToolBrush:
+        if (holdsCapture()) endStroke();
+        break;
+    case ToolSpray: stopSpray(); break;
     case ToolLine:
     case ToolCurve:
     case ToolRectangle:

@@ -178,6 +178,7 @@ private:
     void beginResizeDrag(int handle);
     void moveResizeDrag(gdi::Point canvasPoint);
     void finishResizeDrag(bool stretch);
+    void cancelResizeDrag();
     void drawSizeOutline(const gdi::Rect& canvasRect);
 
     // The shape tools' gestures (shape_gestures.cpp): a press, a movement

@@ -50,15 +50,22 @@ void CanvasView::moveResizeDrag(gdi::Point c) {
     drawSizeOutline(r);
 }
 
-void CanvasView::finishResizeDrag(bool stretch) {
+// The outline goes, the tool the drag began with comes back, and the
+// capture is given up; the image is left as it is.
+void CanvasView::cancelResizeDrag() {
     EditorState& s = editorState;
     drawSizeOutline(s.dragRect);
     s.dragHandle = 0;
     s.currentTool = s.previousTool;
     kit::releaseCapture();
+    kit::setCursor(s.currentCursor);
+}
+
+void CanvasView::finishResizeDrag(bool stretch) {
+    EditorState& s = editorState;
+    cancelResizeDrag();
     const Extent size = canvas::limitImageSize(canvas::outlineImageSize(s.dragRect, s.pixelPitch()),
                                                s.bitsPerPixel, canvas::HandleCorner);
-    kit::setCursor(s.currentCursor);
     // A click that leaves the size as it was changes nothing, and keeps the
     // undo history.
     if (size == Extent{s.imageWidth, s.imageHeight}) return;

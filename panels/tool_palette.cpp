@@ -24,6 +24,7 @@ constexpr int OPTIONS_TOP = 191;
 
 constexpr int KEEP_TOOL = -1;
 constexpr int ZOOM_PAGE = 1;
+constexpr int TEXT_PAGE = 20;
 
 // What a choice sets besides the tool, the cursor and the anchor.
 enum class Extra { None, Shape, Selection, Text, Spray };
@@ -145,10 +146,11 @@ void ToolPalette::createButtons(const kit::Rect& client) {
 
 void ToolPalette::selectTool(int paletteIndex) {
     if (paletteIndex < 0 || paletteIndex > MAX_PALETTE_INDEX) return;
-    // Pressing the magnifier again while its page shows keeps the page to
-    // go back to: a new factor must still return to the tool in use, not
-    // to the zoom page.
-    if (paletteIndex != ZOOM_PAGE || options_.mode() != ZOOM_PAGE) savedMode_ = options_.mode();
+    // Pressing the magnifier or the text tool again while its page shows
+    // keeps the page to go back to: a new factor, or the text dialog's
+    // close, must still return to the tool used before, not to that page.
+    const bool returnsLater = paletteIndex == ZOOM_PAGE || paletteIndex == TEXT_PAGE;
+    if (!returnsLater || options_.mode() != paletteIndex) savedMode_ = options_.mode();
     if (buttons_ && pressedCommand_ != -1) buttons_->setPressed(pressedCommand_, false);
     leaveCurrentTool();
     applyChoice(paletteIndex);

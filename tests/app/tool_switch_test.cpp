@@ -11,12 +11,14 @@
 #include "resources/commands.h"
 #include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
+#include "tests/app/text_fixtures.h"
 
 namespace {
 
 using namespace canvasfix;
 
-constexpr int CURVE = 8, RECT = 9, SELECT_RECT = 18, SELECT_FREE = 19;
+constexpr int CURVE = 8, RECT = 9, SELECT_RECT = 18, SELECT_FREE = 19, TEXT = 20;
+constexpr kit::WParam SPRAY_TIMER = 173;
 
 std::string editSurfaceUnlikeDocument() { return firstMismatch(*editorState.editBitmap, pixelsOf(*editImage.bitmap())); }
 std::string windowUnlikeAFreshPaint(Harness& h) { return firstPixelUnlikeAFreshPaint(h, kit::clientRect(h.canvasWindow())); }
@@ -144,6 +146,78 @@ TEST(ToolSwitchDuringAGesture, AMoveAfterSelectAllUndoesAndRedoesInOneStep) {
     EXPECT_TRUE(s.redoList.empty());
     EXPECT_TRUE(changedPixels(*moved).empty());
     EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+}
+
+// A tool chosen in the middle of a freehand stroke ends the stroke as its
+// release would: its records one undo step, the capture and the spray's
+// timer gone.
+TEST(ToolSwitchDuringAGesture, AFreehandStrokeEndsAsItsReleaseWould) {
+    for (const int tool : {PENCIL, ERASER, BRUSH, SPRAY}) {
+        SCOPED_TRACE(tool);
+        Harness h;
+        patternedImage(h);
+        const gdi::BitmapPtr before = editImage.bitmap()->clone();
+        chooseTool(h, tool);
+        hover(h, 5, 5);
+        press(h, 5, 5);
+        for (const gdi::Point p : {gdi::Point{9, 6}, {20, 8}, {30, 30}}) {
+            drag(h, p.x, p.y);
+            if (tool == SPRAY) {
+                h.post(h.canvasWindow(), kit::WM_TIMER, SPRAY_TIMER);
+                h.pump();
+            }
+        }
+        EditorState& s = h.state();
+        const int records = s.strokeUndoCount;
+        ASSERT_GT(records, 1);
+        chooseTool(h, FILL);
+        EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+        EXPECT_EQ(s.sprayTimerId, 0);
+        EXPECT_EQ(s.strokeUndoCount, 0);
+        ASSERT_EQ(s.undoList.last().kind, UndoGroup);
+        EXPECT_EQ(s.undoList.last().count, records);
+        postToCanvas(h, res::CMD_UNDO);
+        EXPECT_TRUE(s.undoList.empty());
+        EXPECT_TRUE(changedPixels(*before).empty()) << "one Undo takes back the whole stroke";
+    }
+}
+
+// A tool chosen during an image-size drag gives the drag up: the outline
+// goes, the image keeps its size, and the tool the drag began with is the
+// one the new choice leaves (the spray's previousTool).
+TEST(ToolSwitchDuringAGesture, AnImageSizeDragIsGivenUp) {
+    Harness h;
+    patternedImage(h);
+    chooseTool(h, PENCIL);
+    EditorState& s = h.state();
+    const int corner = 48 * s.pixelPitch() + 9;  // in the corner handle, 6 to 12 past the image
+    h.post(h.canvasWindow(), kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(corner, corner));
+    h.pump();
+    ASSERT_EQ(s.currentTool, ToolResizeImage);
+    drag(h, 30, 30);
+    chooseTool(h, SPRAY);
+    EXPECT_EQ(s.currentTool, ToolSpray);
+    EXPECT_EQ(s.previousTool, ToolPencil);
+    EXPECT_EQ(s.dragHandle, 0);
+    EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
+    EXPECT_EQ(windowUnlikeAFreshPaint(h), "") << "the size outline";
+    release(h, 30, 30);
+    EXPECT_EQ(s.imageWidth, 48);
+    EXPECT_EQ(s.imageHeight, 48);
+    EXPECT_EQ(editImage.bitmap()->width(), 48);
+}
+
+// Choosing the text tool a second time while it is in use keeps the tool
+// to go back to: closing the dialog returns to the pencil.
+TEST(ToolSwitchDuringAGesture, TheTextToolChosenTwiceReturnsToTheToolBefore) {
+    Harness h;
+    chooseTool(h, PENCIL);
+    chooseTool(h, TEXT);
+    chooseTool(h, TEXT);
+    ASSERT_NE(textfix::textDialog(), kit::NO_WINDOW);
+    textfix::closeDialog(h);
+    EXPECT_EQ(textfix::textDialog(), kit::NO_WINDOW);
+    EXPECT_EQ(h.state().currentTool, ToolPencil);
 }
 
 }  // namespace
