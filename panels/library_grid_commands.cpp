@@ -76,13 +76,17 @@ void LibraryGridView::deleteCells(Axis a) {
 }
 
 // When the new end lies past the client area, the grid scrolls so that it
-// ends at the client's edge.
+// ends at the client's edge. An open pictogram that reached past the old end
+// (a picture smaller than a cell) gets white pixels where the canvas showed
+// none of the image's, so it is opened again.
 void LibraryGridView::appendCells(Axis a) {
     putDownSelection();
+    const bool openReachedPast = openReachesPastEnd(a);
     if (!library::appendCells(a)) {
         refuseChange();
         return;
     }
+    if (openReachedPast) openCell(openedCell());
     recomputeGeometry();
     const kit::Rect client = kit::clientRect(hwnd());
     if (a == Axis::Rows) {
@@ -106,6 +110,12 @@ gdi::Point LibraryGridView::openedCell() {
     const EditorState& s = editorState;
     if (s.libraryCellWidth <= 0 || s.libraryCellHeight <= 0) return {};
     return {s.editOriginX / s.libraryCellWidth, s.editOriginY / s.libraryCellHeight};
+}
+
+bool LibraryGridView::openReachesPastEnd(Axis a) {
+    const EditorState& s = editorState;
+    return a == Axis::Columns ? s.editOriginX + s.libraryCellWidth > s.imageWidth
+                              : s.editOriginY + s.libraryCellHeight > s.imageHeight;
 }
 
 bool LibraryGridView::insideCells(gdi::Point cell) {

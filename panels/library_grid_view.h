@@ -100,6 +100,8 @@ private:
     // The pictogram the canvas edits.
     static gdi::Point openedCell();
     static bool insideCells(gdi::Point cell);
+    // Whether the open pictogram reaches past the image's end along the axis.
+    static bool openReachesPastEnd(library::Axis axis);
     static void putDownSelection();
     void refuseChange();
 

@@ -486,6 +486,27 @@ TEST(LibraryPanel, TheButtonsAppendARowOrAColumnOfCells) {
     EXPECT_EQ(kit::scrollInfo(tall.gridWindow(), kit::SB_VERT).pos, grid.scrollY);
 }
 
+// A picture smaller than a cell opens its first pictogram reaching past the
+// image's end, where the canvas shows what the image does not hold. A row
+// (column) appended there brings white pixels into that part, so the canvas
+// opens the pictogram again.
+TEST(LibraryPanel, AnAppendUnderTheOpenPictogramReopensIt) {
+    for (const bool row : {true, false}) {
+        Library l(row ? 48 : 10, row ? 10 : 45, 1);
+        EditorState& s = l.h.state();
+        fillUndo(s);
+        const kit::Hwnd button = row ? l.panel()->addRowButton() : l.panel()->addColumnButton();
+        l.h.post(button, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(5, 5));
+        l.h.post(button, kit::WM_LBUTTONUP, 0, kit::makeLong(5, 5));
+        l.h.pump();
+        const std::string name = row ? "a row" : "a column";
+        EXPECT_EQ(s.imageWidth, row ? 48 : CW) << name;
+        EXPECT_EQ(s.imageHeight, row ? CH : 45) << name;
+        EXPECT_TRUE(undoEmpty(s)) << name;
+        expectCanvasOnOpenPictogram(l, name + " appended under the open pictogram");
+    }
+}
+
 TEST(LibraryGrid, ResizingThePanelScrollsTheGridBackToItsCorner) {
     Library l(48 * 4, 40 * CH);
     Grid& grid = l.grid();
