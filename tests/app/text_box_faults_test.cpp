@@ -1,11 +1,14 @@
 // Faults of the text box the random-input soak found: an image-size drag
 // while a box shows text, a release that no marking was waiting for, the
-// tool chosen while the box is dragged, and typing during a marking.
+// tool chosen while the box is dragged, and typing during a marking (seen
+// also through Open, whose save first puts the box down).
 
 #include <gtest/gtest.h>
 
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
+#include "image/messages.h"
+#include "resources/commands.h"
 #include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
 #include "tests/app/text_fixtures.h"
@@ -128,3 +131,29 @@ TEST(TextBoxFaults, TextTypedDuringAMarkingGoesToTheBoxMarked) {
 }
 
 }  // namespace
+
+// The same marking with text typed during it and after, then Open with the changes to
+// be saved and the save failing (the chosen folder does not exist): the box
+// goes down before the save, the question and the failure leave the edit
+// surface showing the document, and Open stops with the changes kept.
+TEST(TextBoxFaults, AFailedSaveBeforeOpenLeavesTheBoxDownAndTheSurfaceTrue) {
+    Harness h;
+    typeIntoABox(h, "");
+    press(h, 30, 23);
+    drag(h, 40, 30);
+    type(h, "abc");
+    release(h, 47, 43);
+    type(h, "abcd");
+    h.state().modified = true;  // changes made before, to be saved first
+    h.modal().answerButton(kit::IDYES);
+    h.modal().answerPath("/nonexistent-folder/picture.bmp");
+    h.modal().answerButton(kit::IDOK);
+    h.command(res::CMD_OPEN);
+    h.pump();
+    const EditorState& s = h.state();
+    EXPECT_EQ(h.modal().asked.size(), 3u) << "no file to open was asked for";
+    EXPECT_TRUE(s.modified);
+    EXPECT_FALSE(s.selectionActive);
+    EXPECT_EQ(editSurfaceUnlikeDocument(), "");
+    EXPECT_GT(blackPixels(*editImage.bitmap()), 0);
+}
