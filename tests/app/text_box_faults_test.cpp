@@ -7,7 +7,6 @@
 
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
-#include "image/messages.h"
 #include "resources/commands.h"
 #include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
@@ -130,12 +129,11 @@ TEST(TextBoxFaults, TextTypedDuringAMarkingGoesToTheBoxMarked) {
     EXPECT_GT(blackPixels(*editImage.bitmap()), 0);
 }
 
-}  // namespace
-
-// The same marking with text typed during it and after, then Open with the changes to
-// be saved and the save failing (the chosen folder does not exist): the box
-// goes down before the save, the question and the failure leave the edit
-// surface showing the document, and Open stops with the changes kept.
+// The same marking with text typed during it and after, then Open with the
+// changes to be saved and the save failing (the chosen folder does not
+// exist): the box goes down before the save, the question and the failure
+// leave the edit surface showing the document, and Open stops with the
+// changes kept.
 TEST(TextBoxFaults, AFailedSaveBeforeOpenLeavesTheBoxDownAndTheSurfaceTrue) {
     Harness h;
     typeIntoABox(h, "");
@@ -157,3 +155,5 @@ TEST(TextBoxFaults, AFailedSaveBeforeOpenLeavesTheBoxDownAndTheSurfaceTrue) {
     EXPECT_EQ(editSurfaceUnlikeDocument(), "");
     EXPECT_GT(blackPixels(*editImage.bitmap()), 0);
 }
+
+}  // namespace
