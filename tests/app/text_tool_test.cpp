@@ -14,32 +14,15 @@
 #include "platform/kit/core/controls.h"
 #include "platform/kit/core/registry.h"
 #include "tests/app/canvas_fixtures.h"
+#include "tests/app/text_fixtures.h"
 
 using namespace canvasfix;
+using namespace textfix;
 
 namespace {
 
 constexpr int TEXT = 20;
 const gdi::ColorRef GREEN = gdi::rgb(0, 255, 0);
-
-// The open text dialog, found as the user sees it: by its title.
-kit::Hwnd textDialog() {
-    for (const auto& [hwnd, r] : kit::detail::windows())
-        if (r.title == "Введите текст" && !r.destroying) return hwnd;
-    return kit::NO_WINDOW;
-}
-
-kit::Hwnd textEdit() { return kit::childById(textDialog(), 1003); }
-
-void type(Harness& h, const std::string& text) {
-    kit::typeText(textEdit(), text);
-    h.pump();
-}
-
-void closeDialog(Harness& h) {
-    h.post(textDialog(), kit::WM_CLOSE);
-    h.pump();
-}
 
 // A menu command (Undo, Redo) to the frame, the queue run.
 void menuCommand(Harness& h, int command) {
