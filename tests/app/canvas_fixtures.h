@@ -41,6 +41,24 @@ inline void drag(Harness& h, int x, int y) { mouse(h, kit::WM_MOUSEMOVE, kit::MK
 inline void release(Harness& h, int x, int y) { mouse(h, kit::WM_LBUTTONUP, 0, x, y); }
 inline void hover(Harness& h, int x, int y) { mouse(h, kit::WM_MOUSEMOVE, 0, x, y); }
 
+// With a selection tool in use: the pixels from (x0, y0) to (x1, y1)
+// marked by a hover, a press, a drag and a release.
+inline void markSelection(Harness& h, int x0, int y0, int x1, int y1) {
+    hover(h, x0, y0);
+    press(h, x0, y0);
+    drag(h, x1, y1);
+    release(h, x1, y1);
+}
+
+// With the rectangular selection tool in use: pixels (5, 5) to (9, 9)
+// selected, then pressed inside at (6, 6) and dragged to (x, y), the move
+// still under way.
+inline void startSelectionMove(Harness& h, int x, int y) {
+    markSelection(h, 5, 5, 9, 9);
+    press(h, 6, 6);
+    drag(h, x, y);
+}
+
 inline gdi::ColorRef docPixel(int x, int y) { return editImage.bitmap()->getPixel(x, y); }
 
 // A message posted to the canvas window (Undo, Redo, Esc), the queue run.

@@ -51,14 +51,20 @@ void pressPencilButton(Harness& h) {
     h.pump();
 }
 
-TEST(ToolChosenMidGesture, AFreeFormOutlineComesOffTheEditSurfaceAndSelectsNothing) {
-    Harness h;
-    EditorState& s = h.state();
-    const gdi::BitmapPtr before = patternedImage(h);
+// The free-form tool's outline from (4, 4) over (16, 4) to (4, 16), its
+// release still to come.
+void drawOutline(Harness& h) {
     chooseTool(h, SELECT_FREE);
     press(h, 4, 4);
     drag(h, 16, 4);
     drag(h, 4, 16);
+}
+
+TEST(ToolChosenMidGesture, AFreeFormOutlineComesOffTheEditSurfaceAndSelectsNothing) {
+    Harness h;
+    EditorState& s = h.state();
+    const gdi::BitmapPtr before = patternedImage(h);
+    drawOutline(h);
     ASSERT_NE(editSurfaceUnlikeDocument(s), "");  // the inverted path
     pressPencilButton(h);
     EXPECT_EQ(s.currentTool, ToolPencil);
@@ -76,10 +82,7 @@ TEST(ToolChosenMidGesture, ASecondPressDuringAnOutlineTakesTheFirstOneOff) {
     Harness h;
     EditorState& s = h.state();
     patternedImage(h);
-    chooseTool(h, SELECT_FREE);
-    press(h, 4, 4);
-    drag(h, 16, 4);
-    drag(h, 4, 16);
+    drawOutline(h);
     press(h, 30, 30);
     release(h, 30, 30);
     EXPECT_EQ(editSurfaceUnlikeDocument(s), "");
@@ -93,12 +96,7 @@ TEST(ToolChosenMidGesture, ASecondPressDuringAMoveLeavesItToItsRelease) {
     EditorState& s = h.state();
     const gdi::BitmapPtr before = patternedImage(h);
     chooseTool(h, SELECT_RECT);
-    hover(h, 5, 5);
-    press(h, 5, 5);
-    drag(h, 9, 9);
-    release(h, 9, 9);
-    press(h, 6, 6);
-    drag(h, 8, 8);
+    startSelectionMove(h, 8, 8);
     press(h, 8, 8);  // inside the place the move started from
     release(h, 8, 8);
     EXPECT_EQ(s.currentTool, ToolSelectRect);
@@ -118,12 +116,7 @@ TEST(ToolChosenMidGesture, AMovedSelectionIsPutDownWhereItsPixelsShow) {
     s.rightColor = BLUE;
     const gdi::BitmapPtr before = patternedImage(h);
     chooseTool(h, SELECT_RECT);
-    hover(h, 5, 5);
-    press(h, 5, 5);
-    drag(h, 9, 9);
-    release(h, 9, 9);
-    press(h, 6, 6);
-    drag(h, 20, 20);
+    startSelectionMove(h, 20, 20);
     chooseTool(h, ELLIPSE);
     EXPECT_EQ(s.currentTool, ToolEllipse);
     EXPECT_FALSE(s.selectionActive);
@@ -147,10 +140,7 @@ TEST(ToolChosenMidGesture, AStretchIsAppliedAndItsFrameLeavesTheWindow) {
     EditorState& s = h.state();
     const gdi::BitmapPtr before = patternedImage(h);
     chooseTool(h, SELECT_RECT);
-    hover(h, 10, 10);
-    press(h, 10, 10);
-    drag(h, 19, 19);
-    release(h, 19, 19);
+    markSelection(h, 10, 10, 19, 19);
     // Right-middle handle at 1:1: x 26..32, y 18..24 on the canvas.
     h.post(h.canvasWindow(), kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(29, 21));
     h.pump();
@@ -180,12 +170,7 @@ TEST(CommandStatesFromServices, CutAndCopyKeysDuringASelectionMoveChangeNothing)
     Harness h;
     const gdi::BitmapPtr before = patternedImage(h);
     chooseTool(h, SELECT_RECT);
-    hover(h, 5, 5);
-    press(h, 5, 5);
-    drag(h, 9, 9);
-    release(h, 9, 9);
-    press(h, 6, 6);
-    drag(h, 20, 20);
+    startSelectionMove(h, 20, 20);
     h.clearPosted();
     h.key('X', Harness::Ctrl);
     h.key('C', Harness::Ctrl);
