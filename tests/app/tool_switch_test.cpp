@@ -106,12 +106,7 @@ TEST(ToolSwitchDuringAGesture, SelectAllPutsAFloatingSelectionDownFirst) {
     patternedImage(h);
     const gdi::BitmapPtr before = editImage.bitmap()->clone();
     chooseTool(h, SELECT_RECT);
-    hover(h, 5, 5);
-    press(h, 5, 5);
-    drag(h, 9, 9);
-    release(h, 9, 9);
-    press(h, 6, 6);
-    drag(h, 20, 20);
+    startSelectionMove(h, 20, 20);
     release(h, 20, 20);
     ASSERT_TRUE(h.state().selectionFloating);
     postToCanvas(h, res::CMD_SELECT_ALL);
