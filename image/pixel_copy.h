@@ -5,7 +5,7 @@
 #include "platform/gdi/bitmap.h"
 
 // Copies the w by h block at (sx, sy) of src to (dx, dy) of dst, stored
-// values unchanged; both must have the same depth. Parts outside either
+// values unchanged; both must have the same depth. Pixels outside either
 // bitmap are skipped.
 void copyPixels(const gdi::Bitmap& src, int sx, int sy, gdi::Bitmap& dst, int dx, int dy, int w,
                 int h);

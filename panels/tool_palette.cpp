@@ -133,13 +133,13 @@ kit::LResult ToolPalette::onCreate(kit::WParam, kit::LParam, bool&) {
 
 void ToolPalette::createButtons(const kit::Rect& client) {
     const gdi::BitmapPtr images = kit::loadBitmap(res::IDB_TOOL_PALETTE);
-    kit::ButtonStripSpec spec;
-    spec.buttonSize = BUTTON_SIZE;
-    spec.imageSize = IMAGE_SIZE;
-    spec.images = images.get();
-    spec.transparent = kit::COLOR_BTNFACE;
-    for (int command = FIRST_BUTTON; command <= LAST_BUTTON; ++command) spec.commands.push_back(command);
-    buttons_ = std::make_unique<kit::ButtonStrip>(spec);
+    kit::ButtonStripSetup setup;
+    setup.buttonSize = BUTTON_SIZE;
+    setup.imageSize = IMAGE_SIZE;
+    setup.images = images.get();
+    setup.transparent = kit::COLOR_BTNFACE;
+    for (int command = FIRST_BUTTON; command <= LAST_BUTTON; ++command) setup.commands.push_back(command);
+    buttons_ = std::make_unique<kit::ButtonStrip>(setup);
     buttons_->create(hwnd(), {client.left, client.top, client.right, BUTTONS_BOTTOM});
     kit::updateWindow(buttons_->hwnd());
 }

@@ -29,25 +29,25 @@ gdi::BitmapPtr pictures() {
     return b;
 }
 
-ButtonStripSpec toolSpec(bool tips) {
+ButtonStripSetup toolSetup(bool tips) {
     static const gdi::BitmapPtr images = pictures();
-    ButtonStripSpec spec{{29, 27}, {22, 20}, images.get(), MAGENTA, {}, {}, NO_WINDOW};
+    ButtonStripSetup setup{{29, 27}, {22, 20}, images.get(), MAGENTA, {}, {}, NO_WINDOW};
     for (int i = 0; i < 21; ++i) {
-        spec.commands.push_back(FIRST + i);
-        if (tips) spec.toolTips.push_back("tip " + std::to_string(i + 1));
+        setup.commands.push_back(FIRST + i);
+        if (tips) setup.toolTips.push_back("tip " + std::to_string(i + 1));
     }
-    return spec;
+    return setup;
 }
 
 struct Fixture {
     explicit Fixture(bool tips = false, std::vector<int> commands = {}, int width = 88)
-        : strip(spec(tips, commands)) {
+        : strip(setup(tips, commands)) {
         top.make(NO_WINDOW, {0, 0, 300, 600}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
         strip.create(top.hwnd(), {0, 0, width, 189});
         settle(log);
     }
-    static ButtonStripSpec spec(bool tips, const std::vector<int>& commands) {
-        ButtonStripSpec s = toolSpec(tips);
+    static ButtonStripSetup setup(bool tips, const std::vector<int>& commands) {
+        ButtonStripSetup s = toolSetup(tips);
         if (!commands.empty()) s.commands = commands;
         return s;
     }
@@ -128,11 +128,11 @@ TEST(ButtonStrip, CommandsGoToAReceiverGivenInsteadOfTheParent) {
     Log log;
     Recorder other(log, "other");
     other.make(NO_WINDOW, {0, 0, 10, 10});
-    ButtonStripSpec spec = toolSpec(false);
-    spec.receiver = other.hwnd();
+    ButtonStripSetup setup = toolSetup(false);
+    setup.receiver = other.hwnd();
     Recorder top(log, "top");
     top.make(NO_WINDOW, {0, 0, 100, 200}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    ButtonStrip strip(spec);
+    ButtonStrip strip(setup);
     strip.create(top.hwnd(), {0, 0, 88, 189});
     settle(log);
     postMessage(strip.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, makeLong(5, 5));

@@ -31,14 +31,14 @@ void drawSeparator(gdi::DC& dc, const Rect& box) {
 
 }  // namespace
 
-ButtonStrip::ButtonStrip(const ButtonStripSpec& spec)
-    : buttonSize_{std::max(0, spec.buttonSize.x), std::max(0, spec.buttonSize.y)},
-      receiver_(spec.receiver),
-      hasToolTips_(!spec.toolTips.empty()) {
+ButtonStrip::ButtonStrip(const ButtonStripSetup& setup)
+    : buttonSize_{std::max(0, setup.buttonSize.x), std::max(0, setup.buttonSize.y)},
+      receiver_(setup.receiver),
+      hasToolTips_(!setup.toolTips.empty()) {
     int picture = 0;
-    for (int command : spec.commands) {
+    for (int command : setup.commands) {
         if (command == STRIP_SEPARATOR) buttons_.push_back(Button{});
-        else buttons_.push_back(makeButton(spec, command, picture++));
+        else buttons_.push_back(makeButton(setup, command, picture++));
     }
     onMessage(WM_PAINT, &ButtonStrip::onPaint);
     onMessage(WM_ERASEBKGND, [](WParam, LParam, bool&) { return LResult(1); });
@@ -51,14 +51,14 @@ ButtonStrip::ButtonStrip(const ButtonStripSpec& spec)
 }
 
 // The button of a command with picture `picture` of the strip and its tool tip.
-ButtonStrip::Button ButtonStrip::makeButton(const ButtonStripSpec& spec, int command, int picture) {
+ButtonStrip::Button ButtonStrip::makeButton(const ButtonStripSetup& setup, int command, int picture) {
     Button b;
     b.command = command;
-    if (std::size_t(picture) < spec.toolTips.size()) b.toolTip = spec.toolTips[std::size_t(picture)];
-    if (!spec.images || spec.imageSize.x <= 0 || spec.imageSize.y <= 0) return b;
-    if (gdi::BitmapPtr p = cutPicture(*spec.images, spec.imageSize, picture, spec.transparent)) {
-        b.picture = maskedImage(*p, spec.transparent);
-        b.greyed = greyedImage(*p, spec.transparent);
+    if (std::size_t(picture) < setup.toolTips.size()) b.toolTip = setup.toolTips[std::size_t(picture)];
+    if (!setup.images || setup.imageSize.x <= 0 || setup.imageSize.y <= 0) return b;
+    if (gdi::BitmapPtr p = cutPicture(*setup.images, setup.imageSize, picture, setup.transparent)) {
+        b.picture = maskedImage(*p, setup.transparent);
+        b.greyed = greyedImage(*p, setup.transparent);
     }
     return b;
 }

@@ -35,7 +35,7 @@ namespace kit {
 constexpr int STRIP_SEPARATOR = 0;    // in the command list: a gap, not a button
 constexpr int STRIP_SEPARATOR_WIDTH = 8;
 
-struct ButtonStripSpec {
+struct ButtonStripSetup {
     Point buttonSize;                    // width, height of a button
     Point imageSize;                     // width, height of one picture
     const gdi::Bitmap* images = nullptr; // the pictures side by side; copied
@@ -47,7 +47,7 @@ struct ButtonStripSpec {
 
 class ButtonStrip : public Window {
 public:
-    explicit ButtonStrip(const ButtonStripSpec& spec);
+    explicit ButtonStrip(const ButtonStripSetup& setup);
 
     // A visible child of parent at rect, laid out for rect's width.
     Hwnd create(Hwnd parent, const Rect& rect, int id = 0);
@@ -76,7 +76,7 @@ private:
         bool enabled = true, pressed = false;
     };
 
-    static Button makeButton(const ButtonStripSpec& spec, int command, int picture);
+    static Button makeButton(const ButtonStripSetup& setup, int command, int picture);
     void layout(int width);
     int indexAt(Point p) const;
     void repaint(int index);

@@ -88,7 +88,7 @@ void deliver(const Msg& msg);
 // messages as the loop takes them, before the filters see them.
 void noteTaken(const Msg& msg);
 
-// Parts of resetGlobalState, each in the file that keeps that state.
+// The pieces of resetGlobalState, each in the file that keeps that state.
 void resetCursor();
 void resetInput();
 void resetQueueClocks();
