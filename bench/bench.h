@@ -32,6 +32,7 @@ bool registerWorkload(const std::string& name, Workload w);
 std::vector<double> timeRepeated(int reps, const std::function<void()>& prepare,
                                  const std::function<void()>& op);
 double timeOnce(const std::function<void()>& op);
+double median(std::vector<double> v);
 
 // DATADIR/img8_4096.bmp, written first when missing; empty when it cannot be.
 std::string ensureImg8(const Context& ctx);

@@ -28,12 +28,6 @@ const char* const KNOWN[] = {"w1_read8", "w1_write8", "w2_read1", "w2_write1", "
                              "w3c_fill_hmaze", "w4_nearest16", "w5_zoom10_grid",
                              "w6_pencil_stroke", "w7_rect_drag_preview"};
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 double medianOf(int runs, const std::function<double()>& f) {
     std::vector<double> v;
     for (int i = 0; i < runs; ++i) v.push_back(f());
@@ -55,6 +49,12 @@ void transferWhole(int fd, std::vector<char>& buf, Io io) {
 }
 
 }  // namespace
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 bool registerWorkload(const std::string& name, Workload w) {
     registry()[name] = std::move(w);

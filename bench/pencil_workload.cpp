@@ -4,6 +4,9 @@
 // 4096 by 4096 image. Each message is followed by running the queue until it
 // is idle, so every move's repaint is inside the time.
 
+#include <cstdio>
+
+#include "bench/bare_repaint.h"
 #include "bench/bench.h"
 #include "bench/editor_session.h"
 #include "canvas/canvas_view.h"
@@ -14,6 +17,14 @@ namespace {
 
 constexpr int CLIENT_W = 1600, CLIENT_H = 900, MOVES = 2000;
 constexpr int PENCIL_INDEX = 3;
+constexpr int SCROLL_X = 100, SCROLL_Y = 200, PHASE = 6;  // image column and row, pixels into them
+
+// Where the pointer is at move k; move 0 is the press.
+QPoint movePoint(int k) { return {20 + 7 * k % 1500, 20 + 3 * k % 850}; }
+
+void postMouse(std::uint32_t message, std::uint32_t flags, QPoint at) {
+    bench::postMouse(message, flags, at.x(), at.y());
+}
 
 // Puts the original pixels back in both copies and the view where the
 // stroke starts, with empty histories and the pointer at the press point.
@@ -21,21 +32,28 @@ void resetStroke(bench::EditorSession& session) {
     session.resetPixels();
     CanvasView& canvas = session.canvas();
     const int p = editorState.pixelPitch();
-    canvas.scrollTo(100 * p + 6, 200 * p + 6);
+    canvas.scrollTo(SCROLL_X * p + PHASE, SCROLL_Y * p + PHASE);
     kit::invalidateRect(canvas.hwnd(), std::nullopt, false);
     bench::pumpIdle();
-    bench::postMouse(kit::WM_MOUSEMOVE, 0, 20, 20);
+    postMouse(kit::WM_MOUSEMOVE, 0, movePoint(0));
 }
 
 void stroke() {
-    bench::postMouse(kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, 20, 20);
-    int x = 20, y = 20;
+    postMouse(kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, movePoint(0));
+    for (int k = 1; k <= MOVES; ++k) postMouse(kit::WM_MOUSEMOVE, kit::MK_LBUTTON, movePoint(k));
+    postMouse(kit::WM_LBUTTONUP, 0, movePoint(MOVES));
+}
+
+// Qt's part of the stroke: each move's canvas cell repainted on a bare widget.
+void reportQtFloor(int reps, int pitch) {
+    std::vector<QRect> cells;
     for (int k = 1; k <= MOVES; ++k) {
-        x = 20 + 7 * k % 1500;
-        y = 20 + 3 * k % 850;
-        bench::postMouse(kit::WM_MOUSEMOVE, kit::MK_LBUTTON, x, y);
+        const QPoint at = movePoint(k);
+        cells.emplace_back((at.x() + PHASE) / pitch * pitch - PHASE, (at.y() + PHASE) / pitch * pitch - PHASE,
+                           pitch, pitch);
     }
-    bench::postMouse(kit::WM_LBUTTONUP, 0, x, y);
+    std::fprintf(stderr, "FLOOR w6_pencil_stroke %.3f (a bare Qt widget repainting each move's cell)\n",
+                 bench::bareRepaintMs(reps, QSize(CLIENT_W, CLIENT_H), cells));
 }
 
 bench::Result pencilStroke(const bench::Context& ctx) {
@@ -50,6 +68,7 @@ bench::Result pencilStroke(const bench::Context& ctx) {
     r.extraLines.push_back("UNDO w6_pencil_stroke " + std::to_string(session.undoBytes()) + " " +
                            std::to_string(session.changedPixels()));
     editorState.undoList.clear();
+    reportQtFloor(ctx.reps, editorState.pixelPitch());
     return r;
 }
 
