@@ -68,9 +68,11 @@ void CanvasView::applyPixel(const UndoRecord& r, UndoHistory* inverse) {
     if (!doc) return;
     const EditorState& s = editorState;
     const int x = r.rect.left, y = r.rect.top;
-    if (inverse) inverse->pushPixel(x, y, doc->getPixel(x, y));
-    doc->setPixel(x, y, r.color);
-    if (s.editBitmap) s.editBitmap->setPixel(x - s.editOriginX, y - s.editOriginY, r.color);
+    if (!doc->contains(x, y)) return;
+    if (inverse) inverse->pushPixel(x, y, doc->getValue(x, y));
+    doc->setValue(x, y, r.value);
+    const int ex = x - s.editOriginX, ey = y - s.editOriginY;
+    if (s.editBitmap && s.editBitmap->contains(ex, ey)) s.editBitmap->setValue(ex, ey, r.value);
     repaintDocumentRect({x, y, x + 1, y + 1});
     invalidateLibraryCell();
 }

@@ -14,11 +14,11 @@ bool UndoHistory::push(UndoRecord&& record) {
 
 bool UndoHistory::pushEmpty() { return push(UndoRecord{}); }
 
-bool UndoHistory::pushPixel(int x, int y, gdi::ColorRef color) {
+bool UndoHistory::pushPixel(int x, int y, std::uint32_t value) {
     UndoRecord r;
     r.kind = UndoPixel;
     r.rect = {x, y, x + 1, y + 1};
-    r.color = color;
+    r.value = value;
     return push(std::move(r));
 }
 

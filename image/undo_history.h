@@ -4,9 +4,12 @@
 // is no depth limit. A region record owns its pixels until the record is
 // taken off the list (the taker then owns them) or the list is cleared; it
 // keeps only their stored values (PixelBlock), not a bitmap with a colour
-// table, so that a record per brush dab costs what the dab covers.
+// table, so that a record per brush dab costs what the dab covers. A pixel
+// record too keeps the stored value, not its colour: a colour table may hold
+// a colour twice, and Undo must put back the very index that was there.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "image/pixel_block.h"
@@ -18,7 +21,7 @@ struct UndoRecord {
     UndoKind kind = UndoEmpty;
     int count = 0;            // UndoGroup: records below it that form one step
     gdi::Rect rect;           // document coordinates; UndoPixel uses left, top
-    gdi::ColorRef color = 0;  // UndoPixel: the pixel's old colour
+    std::uint32_t value = 0;  // UndoPixel: the pixel's old stored value
     PixelBlock pixels;        // UndoRegion: the old pixels of rect (may be empty)
 };
 
@@ -27,7 +30,7 @@ public:
     // Each push returns false, and leaves the list as it was, when the memory
     // for the record cannot be had.
     bool pushEmpty();
-    bool pushPixel(int x, int y, gdi::ColorRef color);
+    bool pushPixel(int x, int y, std::uint32_t value);
     // Takes the pixels even when the push fails (they are released then).
     bool pushRegion(const gdi::Rect& rect, PixelBlock pixels);
     // Appends UndoGroup(n) when the list holds at least n records; a group of

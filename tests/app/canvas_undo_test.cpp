@@ -7,6 +7,7 @@
 #include "image/edit_image.h"
 #include "image/messages.h"
 #include "resources/commands.h"
+#include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr gdi::ColorRef INK = 0x0000FF;  // red, in the 16-colour table
 // Changes one document pixel the way a committing tool does: record first,
 // then both copies.
 void paintPixel(EditorState& s, int x, int y, gdi::ColorRef c) {
-    s.undoList.pushPixel(x, y, editImage.bitmap()->getPixel(x, y));
+    s.undoList.pushPixel(x, y, editImage.bitmap()->getValue(x, y));
     editImage.bitmap()->setPixel(x, y, c);
     s.editBitmap->setPixel(x, y, c);
 }
@@ -132,12 +133,45 @@ TEST(CanvasUndo, LibraryModeAppliesAtTheEditOrigin) {
     s.editOriginY = 30;
     s.editBitmap = editImage.copyRect(16, 30, 16, 15);
     s.editDC.selectBitmap(s.editBitmap.get());
-    s.undoList.pushPixel(17, 31, INK);
+    s.undoList.pushPixel(17, 31, editImage.bitmap()->encode(INK));
     h.post(h.canvasWindow(), res::CMD_UNDO);
     h.pump();
     EXPECT_EQ(docPixel(17, 31), INK);
     EXPECT_EQ(s.editBitmap->getPixel(1, 1), INK);
-    EXPECT_EQ(s.redoList.last().color, gdi::WHITE);
+    EXPECT_EQ(s.redoList.last().value, editImage.bitmap()->encode(gdi::WHITE));
+}
+
+// Where the colour table holds white twice, Undo and Redo of a pencil
+// stroke give back the very indices, slow strokes (pixel records) and fast
+// ones (a region) alike.
+TEST(CanvasUndo, GivesBackTheIndexOfAColourTheTableHoldsTwice) {
+    constexpr std::uint32_t SECOND_WHITE = 15, FIRST_WHITE = 5;
+    for (const int step : {1, 6}) {
+        Harness h;
+        EditorState& s = h.state();
+        std::vector<gdi::RgbQuad> table = editImage.bitmap()->colorTable();
+        table[FIRST_WHITE] = table[SECOND_WHITE];
+        editImage.bitmap()->setColorTable(table);
+        s.editBitmap->setColorTable(table);
+        ASSERT_EQ(editImage.bitmap()->getValue(2, 2), SECOND_WHITE);
+        s.leftColor = INK;
+        canvasfix::chooseTool(h, canvasfix::PENCIL);
+        canvasfix::hover(h, 2, 2);
+        canvasfix::press(h, 2, 2);
+        for (int x = 2 + step; x <= 14; x += step) canvasfix::drag(h, x, 2);
+        canvasfix::release(h, 14, 2);
+        const std::uint32_t ink = editImage.bitmap()->encode(INK);
+        ASSERT_EQ(editImage.bitmap()->getValue(8, 2), ink) << step;
+        h.command(res::CMD_UNDO);
+        h.pump();
+        for (int x = 2; x <= 14; ++x) {
+            EXPECT_EQ(editImage.bitmap()->getValue(x, 2), SECOND_WHITE) << step << " " << x;
+            EXPECT_EQ(s.editBitmap->getValue(x, 2), SECOND_WHITE) << step << " " << x;
+        }
+        h.command(res::CMD_REDO);
+        h.pump();
+        EXPECT_EQ(editImage.bitmap()->getValue(8, 2), ink) << step;
+    }
 }
 
 }  // namespace

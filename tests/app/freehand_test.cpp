@@ -32,7 +32,7 @@ TEST(Pencil, ASlowStrokeOf40MovesIsPixelRecordsMadeOneStep) {
     for (std::size_t i = 0; i < 41; ++i) {
         UndoRecord r = s.undoList.popLast();
         EXPECT_EQ(r.kind, UndoPixel) << i;
-        s.undoList.pushPixel(r.rect.left, r.rect.top, r.color);  // back as it was (order aside)
+        s.undoList.pushPixel(r.rect.left, r.rect.top, r.value);  // back as it was (order aside)
     }
     release(h, 42, 10);
     EXPECT_EQ(s.strokeUndoCount, 0);

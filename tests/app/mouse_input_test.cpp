@@ -145,7 +145,7 @@ TEST(ResizeDrag, ShiftStretchesOtherwiseCrops) {
         EditorState& s = h.state();
         s.gridByPixels = false;
         editImage.bitmap()->setPixel(47, 47, gdi::BLACK);
-        s.undoList.pushPixel(0, 0, gdi::WHITE);
+        s.undoList.pushPixel(0, 0, 0);
         chooseTool(h, FILL);
         mouseAt(h, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, 57, 57);
         mouseAt(h, kit::WM_MOUSEMOVE, kit::MK_LBUTTON, 30, 30);
@@ -172,7 +172,7 @@ TEST(ResizeDrag, StopsAtOnePixelAndAClickChangesNothing) {
     EXPECT_EQ(s.imageWidth, 1);
     EXPECT_EQ(s.imageHeight, 48);
 
-    s.undoList.pushPixel(0, 0, gdi::WHITE);
+    s.undoList.pushPixel(0, 0, 0);
     s.modified = false;
     mouseAt(h, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, 30 - 26, 57);  // bottom handle of 1 by 48
     mouseAt(h, kit::WM_LBUTTONUP, 0, 4, 57);

@@ -26,7 +26,7 @@ TEST(UndoHistory, PopsRecordsNewestFirstWithTheirFields) {
     EXPECT_EQ(pixel.kind, UndoPixel);
     EXPECT_EQ(pixel.rect.left, 3);
     EXPECT_EQ(pixel.rect.top, 4);
-    EXPECT_EQ(pixel.color, 0x123456u);
+    EXPECT_EQ(pixel.value, 0x123456u);
     EXPECT_EQ(h.popLast().kind, UndoEmpty);
     EXPECT_TRUE(h.empty());
 }
