@@ -385,13 +385,15 @@ TEST(LibraryGrid, DeletingAColumnOrRowKeepsTheCanvasOnItsPictogram) {
         EXPECT_EQ(s.editOriginY, c.nowR * CH) << c.name;
         EXPECT_EQ(!undoEmpty(s), !c.reopens) << c.name;
         const int deleted = columns ? c.markC : c.markR;
-        if ((columns ? c.openC : c.openR) != deleted)
+        if ((columns ? c.openC : c.openR) != deleted) {
             EXPECT_EQ(cellValues(l.image(), c.nowC, c.nowR), opened) << c.name << ": the same pictogram";
+        }
         const int after = deleted == 2 ? 1 : deleted;  // what is at the deleted place now
-        if (deleted < 2)
+        if (deleted < 2) {
             EXPECT_EQ(columns ? cellValues(l.image(), after, 0) : cellValues(l.image(), 0, after),
                       columns ? cellValues(*before, after + 1, 0) : cellValues(*before, 0, after + 1))
                 << c.name;
+        }
         expectCanvasOnOpenPictogram(l, c.name);
     }
 }

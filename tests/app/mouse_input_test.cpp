@@ -149,7 +149,7 @@ TEST(ResizeDrag, ShiftStretchesOtherwiseCrops) {
         chooseTool(h, FILL);
         mouseAt(h, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, 57, 57);
         mouseAt(h, kit::WM_MOUSEMOVE, kit::MK_LBUTTON, 30, 30);
-        mouseAt(h, kit::WM_LBUTTONUP, shift ? kit::MK_SHIFT : 0, 30, 30);
+        mouseAt(h, kit::WM_LBUTTONUP, shift ? std::uint32_t(kit::MK_SHIFT) : 0, 30, 30);
         ASSERT_EQ(editImage.bitmap()->width(), 24);
         ASSERT_EQ(editImage.bitmap()->height(), 24);
         EXPECT_EQ(editImage.bitmap()->getPixel(23, 23), shift ? gdi::BLACK : gdi::WHITE) << shift;

@@ -48,7 +48,7 @@ void markRect(Harness& h, gdi::Point a, gdi::Point b) {
 
 // Drags the selection from a to b; with Control held a copy stays behind.
 void moveSelection(Harness& h, gdi::Point a, gdi::Point b, bool copy = false) {
-    const std::uint32_t ctrl = copy ? kit::MK_CONTROL : 0;
+    const std::uint32_t ctrl = copy ? std::uint32_t(kit::MK_CONTROL) : 0;
     mouse(h, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON | ctrl, a.x, a.y);
     mouse(h, kit::WM_MOUSEMOVE, kit::MK_LBUTTON | ctrl, b.x, b.y);
     mouse(h, kit::WM_LBUTTONUP, ctrl, b.x, b.y);
