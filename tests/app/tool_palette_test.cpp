@@ -63,7 +63,7 @@ TEST(ToolPalette, EachButtonChoosesItsToolPageCursorAndShapeStyle) {
         int command, paletteIndex, tool;
         kit::Cursor cursor;
         int cursorResource;  // instead of cursor when not SYSTEM
-        bool filled, outlined, rounded;
+        bool filled = false, outlined = false, rounded = false;
     };
     const Case cases[] = {
         {res::CMD_TOOL_SELECT_RECT, 18, ToolSelectRect, 0, SYSTEM},
