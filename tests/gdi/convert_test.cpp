@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -8,18 +9,24 @@
 using namespace gdi;
 
 // The packing of a depth change to 4 bits, at lengths that end inside and
-// past the wide steps and at every alignment, against the plain formula.
-// The table's high bits must not leak into the result.
+// past the wide steps (odd and even) and at every alignment, against the
+// plain formula. Every source value passes through the wide steps, and the
+// table's high bits must not leak into the result.
 TEST(PackThroughTable, MatchesThePlainLookupAtEveryLengthAndOffset) {
     std::mt19937 rng(3);
+    std::vector<std::uint8_t> src;
+    for (int copy = 0; copy < 3; ++copy)
+        for (int v = 0; v < 256; ++v) src.push_back(std::uint8_t(v));
+    std::shuffle(src.begin(), src.end(), rng);
+    std::vector<int> lengths;
+    for (int n = 0; n <= 140; ++n) lengths.push_back(n);
+    for (int n : {255, 256, 257, 383, 384, 511, 512, 513, 700, 765}) lengths.push_back(n);
     for (int round = 0; round < 4; ++round) {
         std::array<std::uint8_t, 256> lut{};
         for (auto& v : lut) v = std::uint8_t(round == 0 ? rng() & 0xF : rng());
-        std::vector<std::uint8_t> src(400);
-        for (auto& v : src) v = std::uint8_t(rng());
         for (int offset = 0; offset < 3; ++offset)
-            for (int n = 0; n <= 300; n += (n < 70 ? 1 : 37)) {
-                std::vector<std::uint8_t> dst(160, 0xA5), want = dst;
+            for (int n : lengths) {
+                std::vector<std::uint8_t> dst(400, 0xA5), want = dst;
                 for (int x = 0; x < n; ++x) {
                     const int shift = x % 2 ? 0 : 4;
                     std::uint8_t& b = want[std::size_t(x / 2)];
