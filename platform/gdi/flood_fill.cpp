@@ -134,6 +134,18 @@ bool continuesRun(const Rows& rows, int y, int l, int r, const Rect& b) {
     else return rows.is(y, l) && rows.runStart(y, l, b.left) == l && rows.runEnd(y, l, b.right) == r;
 }
 
+// Fills row y over [l, r) when it continues its parent's run in row y - dy
+// exactly (see continuesRun); a store that checks and fills a wide run in
+// one pass does both at once.
+template <class Rows, class Fill>
+bool fillContinued(const Rows& rows, Fill& fill, int y, int l, int r, int dy, const Rect& b) {
+    if constexpr (requires { fill.continued(rows, y, l, r, dy, b); })
+        if (r - l >= Fill::WIDE) return fill.continued(rows, y, l, r, dy, b);
+    if (!continuesRun(rows, y, l, r, b)) return false;
+    fill(y, l, r);
+    return true;
+}
+
 // Walking down a column touches a new page per row: asking for rows ahead
 // keeps several of them on the way at once.
 void prefetchRow(const Bitmap& bmp, int y, int x) {
@@ -141,6 +153,19 @@ void prefetchRow(const Bitmap& bmp, int y, int x) {
     __builtin_prefetch(bmp.row(y) + std::size_t(x) * bmp.bitsPerPixel() / 8);
 #else
     (void)bmp, (void)y, (void)x;
+#endif
+}
+
+// Asks for the lines of bytes [l, r) of row, in rising or falling order.
+void prefetchBytes(const std::uint8_t* row, int l, int r, bool rising) {
+#if defined(__GNUC__)
+    constexpr int LINE = 64;
+    if (rising)
+        for (int x = l; x < r; x += LINE) __builtin_prefetch(row + x);
+    else
+        for (int x = r - 1; x >= l; x -= LINE) __builtin_prefetch(row + x);
+#else
+    (void)row, (void)l, (void)r, (void)rising;
 #endif
 }
 
@@ -169,11 +194,10 @@ void fillColumn(const Rows& rows, int y, int l, int r, int dy, const Rect& b, Fi
     fill(y, l, r);
     for (y += dy; y >= b.top && y < b.bottom; y += dy) {
         if (y + AHEAD * dy >= b.top && y + AHEAD * dy < b.bottom) prefetchRow(rows.bmp, y + AHEAD * dy, l);
-        if ((counted && --counted->steps < 0) || !continuesRun(rows, y, l, r, b)) {
+        if ((counted && --counted->steps < 0) || !fillContinued(rows, fill, y, l, r, dy, b)) {
             stack.push_back({y, l, r, dy});
             return;
         }
-        fill(y, l, r);
     }
 }
 
@@ -368,17 +392,55 @@ bool finishTransposed(Bitmap& bmp, const Rect& b, const std::vector<Pending>& pe
     return true;
 }
 
+// Stores value over runs of an 8-bit bitmap whose area holds old (and any
+// other value its row scans take). A row that may continue a wide parent
+// run is checked and stored in one pass, going the way the walk goes in
+// memory (a stream of falling addresses is read right to left), with the row
+// two ahead asked for in that order. When a byte stops the pass, a run that
+// still continues past it is stored to its end, and otherwise the bytes
+// stored so far get old back. Narrower runs gain nothing from one pass.
+struct ByteStore {
+    static constexpr int WIDE = 256, WIDE_AHEAD = 2;
+    Bitmap& target;
+    std::uint8_t old, value;
+
+    void operator()(int y, int x0, int x1) const {
+        std::memset(target.row(y) + x0, value, std::size_t(x1 - x0));
+    }
+    template <class Rows>
+    bool continued(const Rows& rows, int y, int l, int r, int dy, const Rect& b) const {
+        if ((l > b.left && rows.is(y, l - 1)) || (r < b.right && rows.is(y, r))) return false;
+        const bool rising = target.topDown() == (dy > 0);
+        const int ahead = y + WIDE_AHEAD * dy;
+        if (ahead >= b.top && ahead < b.bottom) prefetchBytes(target.row(ahead), l, r, rising);
+        return rising ? continuedRising(rows, y, l, r) : continuedFalling(rows, y, l, r);
+    }
+    template <class Rows>
+    bool continuedRising(const Rows& rows, int y, int l, int r) const {
+        std::uint8_t* p = target.row(y);
+        const int stop = fillForward(p, l, r, old, value);
+        if (stop == r || rows.runEnd(y, stop, r) == r) return (*this)(y, stop, r), true;
+        std::memset(p + l, old, std::size_t(stop - l));
+        return false;
+    }
+    template <class Rows>
+    bool continuedFalling(const Rows& rows, int y, int l, int r) const {
+        std::uint8_t* p = target.row(y);
+        const int stop = fillBackward(p, r - 1, l, old, value);
+        if (stop < l || rows.runStart(y, stop, l) == l) return (*this)(y, l, stop + 1), true;
+        std::memset(p + stop + 1, old, std::size_t(r - 1 - stop));
+        return false;
+    }
+};
+
 // 8-bit fills store plain bytes; one of a large area that keeps walking
 // narrow columns moves to a transposed copy. rowsOf gives the row scans of
 // a bitmap of this one's format.
 template <class RowsOf>
 void fillBytes(Bitmap& bmp, Point seed, const Rect& b, std::uint8_t value, const RowsOf& rowsOf) {
     constexpr std::int64_t LARGE = std::int64_t(1) << 20;
-    const auto storeInto = [value](Bitmap& target) {
-        return [&target, value](int y, int x0, int x1) {
-            std::memset(target.row(y) + x0, value, std::size_t(x1 - x0));
-        };
-    };
+    const std::uint8_t old = bmp.row(seed.y)[seed.x];
+    const auto storeInto = [old, value](Bitmap& target) { return ByteStore{target, old, value}; };
     const auto rows = rowsOf(bmp);
     auto store = storeInto(bmp);
     std::vector<Pending> stack;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -33,4 +34,33 @@ TEST(ByteScan, FindsTheSameByteAsThePlainSearch) {
                             << "backward " << equal << " " << int(v) << " " << x << " " << bound;
                     }
                 }
+}
+
+// The filling scans against a plain search and store: a stretch of old with
+// one other byte at every place (or none), from starts and to bounds on and
+// off the 64- and 16-byte steps. Exactly the bytes passed change.
+TEST(ByteScan, FillingScansStoreOverExactlyTheBytesTheyPass) {
+    const int n = 200;
+    const std::uint8_t old = 5, value = 3;
+    for (int other = 0; other <= n; ++other) {
+        std::vector<std::uint8_t> row(n, old);
+        if (other < n) row[std::size_t(other)] = 9;
+        for (const int from : {0, 1, 63, 70, n - 1})
+            for (const int bound : {0, 17, 150, n}) {
+                if (from <= bound) {
+                    std::vector<std::uint8_t> got = row, want = row;
+                    const int stop = findForward(row.data(), from, bound, old, false);
+                    std::fill(want.begin() + from, want.begin() + stop, value);
+                    ASSERT_EQ(fillForward(got.data(), from, bound, old, value), stop) << other << " " << from;
+                    ASSERT_EQ(got, want) << "forward " << other << " " << from << " " << bound;
+                }
+                if (bound <= from) {
+                    std::vector<std::uint8_t> got = row, want = row;
+                    const int stop = findBackward(row.data(), from, bound, old, false);
+                    std::fill(want.begin() + stop + 1, want.begin() + from + 1, value);
+                    ASSERT_EQ(fillBackward(got.data(), from, bound, old, value), stop) << other << " " << from;
+                    ASSERT_EQ(got, want) << "backward " << other << " " << from << " " << bound;
+                }
+            }
+    }
 }

@@ -232,3 +232,34 @@ TEST(FloodFill, LargeAreaOfNarrowColumnsFillsTheSameOnATransposedCopy) {
     EXPECT_EQ(changedAt(8, false), reference);
     EXPECT_EQ(changedAt(8, true), reference);
 }
+
+TEST(FloodFill, WideRunsFilledAsTheyAreScannedStopAtAnyOtherPixel) {
+    // A white area 300 wide. The seed's run walks up and down into a row
+    // holding one other pixel (a black wall, or white under a second table
+    // entry), and the row past that is wall but for one opening at an end:
+    // the area beyond is reached only through the pixels the walk had
+    // stored before it met the other one. The 8-bit fill must take exactly
+    // the pixels the 16-bit fill takes pixel by pixel.
+    const int w = 300, h = 9, seedRow = 4;
+    std::vector<RgbQuad> table = standard16();
+    table.resize(256, toQuad(BLACK));
+    table[200] = toQuad(WHITE);
+    const auto filled = [&](int bits, int other, int at, int opening) {
+        auto bmp = Bitmap::create(w, h, bits, table);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool wall = (y == seedRow - 2 || y == seedRow + 2) && x != opening;
+                const bool odd = (y == seedRow - 1 || y == seedRow + 1) && x == at;
+                if (bits == 8) bmp->setValue(x, y, wall ? 0 : odd ? std::uint32_t(other) : 15);
+                else bmp->setPixel(x, y, wall || (odd && other == 0) ? BLACK : WHITE);
+            }
+        floodFillValue(*bmp, {w / 2, seedRow}, {0, 0, w, h}, bits == 8 ? 3 : bmp->encode(RED));
+        std::vector<std::string> out = art(*bmp, {{RED, 'o'}, {BLACK, '#'}});
+        return out;
+    };
+    for (const int other : {0, 200})
+        for (const int opening : {0, w - 1})
+            for (const int at : {0, 1, 63, 64, 100, 236, 298, 299})
+                EXPECT_EQ(filled(8, other, at, opening), filled(16, other, at, opening))
+                    << "other " << other << " at " << at << ", opening " << opening;
+}
