@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -58,6 +59,22 @@ bool writeAll(int fd, std::span<const std::span<const std::uint8_t>> pieces) {
     return true;
 }
 
+// The file a save replaces. Through a symbolic link it is the file the link
+// leads to, so that the link stays a link and its target gets the new
+// contents; a link that leads nowhere is replaced itself.
+std::string replacedFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+// The rename needs only the folder's permission, so a file the user may not
+// write is refused here, as writing into it would be.
+bool mayReplace(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
 void keepPermissions(int fd, const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) (void)::fchmod(fd, st.st_mode & 07777);
@@ -65,7 +82,9 @@ void keepPermissions(int fd, const std::string& path) {
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::span<const std::span<const std::uint8_t>> pieces) {
+bool replaceFile(const std::string& given, std::span<const std::span<const std::uint8_t>> pieces) {
+    const std::string path = replacedFile(given);
+    if (!mayReplace(path)) return false;
     std::string temporary;
     const int fd = createTemporary(path, temporary);
     if (fd < 0) return false;

@@ -8,5 +8,7 @@
 // Writes the pieces, in order, to a new file in path's folder, flushes it to
 // the disk and renames it over path. On any failure the new file is removed,
 // whatever was at path is left as it was, and false is returned. An existing
-// file's permission bits carry over to its replacement.
+// file's permission bits carry over to its replacement. A file the caller may
+// not write is left alone (false); through a symbolic link, the file it leads
+// to is the one replaced.
 bool replaceFile(const std::string& path, std::span<const std::span<const std::uint8_t>> pieces);

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -281,6 +282,53 @@ TEST(BmpFile, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     EXPECT_EQ(std::filesystem::status(path).permissions(),
               std::filesystem::perms(0640));
     EXPECT_EQ(dir.entries(), 1u);
+}
+
+// A link to the picture stays a link, and the picture it leads to is saved.
+TEST(BmpFile, SaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    fixtures::ScratchDir dir;
+    const std::string target = dir.file("picture.bmp"), link = dir.file("link.bmp");
+    ASSERT_TRUE(writeBmp(target, *fixtures::randomBitmap(3, 3, 8, 1)));
+    ASSERT_EQ(::symlink("picture.bmp", link.c_str()), 0);
+    const gdi::BitmapPtr next = fixtures::randomBitmap(4, 4, 4, 2);
+    ASSERT_TRUE(writeBmp(link, *next));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(fileBytes(target), encodeBmp(*next));
+    EXPECT_EQ(dir.entries(), 2u);
+}
+
+// Runs f as a user without root's rights over files (the nobody user when
+// this runs as root, in a child process) and gives what it returned.
+bool asOrdinaryUser(const std::function<bool()>& f) {
+    if (::geteuid() != 0) return f();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        const bool ok = ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 && f();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A picture made read-only stays as it was, though its folder would let a
+// rename replace it; a writable one beside it is saved.
+TEST(BmpFile, SaveLeavesAReadOnlyFileAsItWas) {
+    fixtures::ScratchDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string locked = dir.file("locked.bmp"), open = dir.file("open.bmp");
+    for (const std::string& path : {locked, open}) {
+        ASSERT_TRUE(writeBmp(path, *fixtures::randomBitmap(3, 3, 8, 1)));
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
+    const Bytes before = fileBytes(locked);
+    const gdi::BitmapPtr next = fixtures::randomBitmap(4, 4, 4, 2);
+    EXPECT_FALSE(asOrdinaryUser([&] { return writeBmp(locked, *next); }));
+    EXPECT_EQ(fileBytes(locked), before);
+    EXPECT_TRUE(asOrdinaryUser([&] { return writeBmp(open, *next); }));
+    EXPECT_EQ(fileBytes(open), encodeBmp(*next));
+    EXPECT_EQ(dir.entries(), 2u);
 }
 
 TEST(BmpFile, SaveLargerThanSeveralWriteStepsIsWrittenWhole) {
