@@ -20,7 +20,9 @@ void markRow(gdi::DC& dc, int w, int top, int rh) { fill(dc, {0, top, w, top + r
 // " 1x", " 4x", " 8x", "10x".
 std::string zoomLabel(int row) {
     const int v = row == 0 ? 1 : ZOOM_TABLE[std::size_t(row)] + 2;
-    return (v < 10 ? " " : "") + std::to_string(v) + "x";
+    std::string label = std::to_string(v) + "x";
+    if (v < 10) label.insert(0, 1, ' ');
+    return label;
 }
 
 // Labels on the left, samples of one image pixel's size centred on one
