@@ -141,6 +141,22 @@ TEST(CanvasUndo, LibraryModeAppliesAtTheEditOrigin) {
     EXPECT_EQ(s.redoList.last().value, editImage.bitmap()->encode(gdi::WHITE));
 }
 
+// A pixel record past the picture's edge (a pictogram that reaches beyond
+// it) is undone and redone as a step like any other.
+TEST(CanvasUndo, APixelRecordPastThePictureIsStillAStep) {
+    Harness h;
+    EditorState& s = h.state();
+    s.undoList.pushPixel(60, 3, 0);
+    h.command(res::CMD_UNDO);
+    h.pump();
+    EXPECT_EQ(s.undoList.count(), 0u);
+    EXPECT_EQ(s.redoList.count(), 1u);
+    h.command(res::CMD_REDO);
+    h.pump();
+    EXPECT_EQ(s.undoList.count(), 1u);
+    EXPECT_EQ(s.redoList.count(), 0u);
+}
+
 // Where the colour table holds white twice, Undo and Redo of a pencil
 // stroke give back the very indices, slow strokes (pixel records) and fast
 // ones (a region) alike.
