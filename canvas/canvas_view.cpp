@@ -125,13 +125,19 @@ kit::LResult CanvasView::onActivate(kit::WParam, kit::LParam, bool&) {
     return 0;
 }
 
-// Before every tool switch: the cross-hair or a marking's rubber band goes
-// where it was drawn, a shape's gesture ends (the curve between its two
-// drags holds the capture) and any tool's preview comes off.
-// Sent before a tool switch: the gesture under way ends first. A freehand
-// stroke ends as its release ends it (one undo step, the capture and the
-// spray timer gone); an image-size drag is given up, back to its tool.
+// Sent before a tool switch: the gesture under way ends first.
 kit::LResult CanvasView::onEraseFeedbackMessage(kit::WParam, kit::LParam, bool&) {
+    endGesture();
+    kit::updateWindow(hwnd());
+    return 0;
+}
+
+// The cross-hair or a marking's rubber band goes where it was drawn, a
+// shape's gesture ends (the curve between its two drags holds the capture)
+// and any tool's preview comes off. A freehand stroke ends as its release
+// ends it (one undo step, the capture and the spray timer gone); an
+// image-size drag is given up, back to its tool.
+void CanvasView::endGesture() {
     eraseFeedback();
     switch (editorState.currentTool) {
     case ToolResizeImage: cancelResizeDrag(); break;
@@ -148,8 +154,6 @@ kit::LResult CanvasView::onEraseFeedbackMessage(kit::WParam, kit::LParam, bool&)
     default: break;
     }
     restorePreview();
-    kit::updateWindow(hwnd());
-    return 0;
 }
 
 kit::LResult CanvasView::onCenterOnPixel(kit::WParam, kit::LParam l, bool&) {
@@ -167,12 +171,17 @@ kit::LResult CanvasView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
     return 0;
 }
 
+// Undo and Redo given while a gesture holds the mouse end it first, as a
+// tool switch does: a stroke's records then form their step before Undo
+// takes the newest step back.
 kit::LResult CanvasView::onUndo(kit::WParam w, kit::LParam, bool&) {
+    if (holdsCapture()) endGesture();
     undo(w == 1);
     return 0;
 }
 
 kit::LResult CanvasView::onRedo(kit::WParam, kit::LParam, bool&) {
+    if (holdsCapture()) endGesture();
     redo();
     return 0;
 }

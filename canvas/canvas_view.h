@@ -172,6 +172,8 @@ private:
     void beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef color);
     // Merges the stroke's undo records into one step and releases.
     void endStroke();
+    // Ends whatever gesture is under way, as before a tool switch.
+    void endGesture();
     bool holdsCapture() const;
 
     // The image-size drag (resize_drag.cpp).

@@ -50,6 +50,18 @@ void UndoHistory::clear() {
     records_.shrink_to_fit();
 }
 
+bool UndoHistory::groupsFit() const {
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i].kind != UndoGroup) continue;
+        const std::size_t n = std::size_t(records_[i].count);
+        if (n > i) return false;
+        for (std::size_t k = i - n; k < i; ++k) {
+            if (records_[k].kind == UndoGroup) return false;
+        }
+    }
+    return true;
+}
+
 std::size_t UndoHistory::memoryBytes() const {
     std::size_t bytes = records_.capacity() * sizeof(UndoRecord);
     for (const UndoRecord& r : records_) bytes += r.pixels.byteCount();

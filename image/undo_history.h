@@ -46,6 +46,9 @@ public:
     // The memory the list holds: its record storage and the regions' pixels.
     std::size_t memoryBytes() const;
     bool empty() const { return records_.empty(); }
+    // Whether every group covers records that are there, none of them a
+    // group: a group is undone as that many single steps.
+    bool groupsFit() const;
     // The newest record; the list must not be empty.
     const UndoRecord& last() const { return records_.back(); }
 

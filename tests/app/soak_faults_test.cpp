@@ -1,7 +1,8 @@
 // Faults the random-input soak found, each as the shortest sequence that
 // showed it: a tool chosen in the middle of a selection gesture, the
 // accelerators of disabled commands, Paste's state from the clipboard
-// service, and a pencil press with no pointer move before it.
+// service, a pencil press with no pointer move before it, and Undo in the
+// middle of a stroke.
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,46 @@ TEST(PencilPress, APressWithNoMoveBeforeItPaintsOnlyItsPixel) {
         }
         const std::vector<gdi::Point> expected = {{30, 5}, {20, 20}};
         EXPECT_EQ(changedPixels(*before), expected) << button;
+    }
+}
+
+// ---- Undo during a stroke ----------------------------------------------------
+
+// Ctrl+Z with the button still down ends the stroke first, as a tool switch
+// does, and takes the whole stroke back as one step; the moves after it
+// draw nothing. Before, the stroke went on counting the records Undo had
+// taken, and its group at the release swallowed an earlier step, so that
+// one Redo brought back several.
+TEST(UndoDuringAStroke, EndsTheStrokeAndTakesItBackWhole) {
+    for (const int tool : {PENCIL, BRUSH}) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = RED;
+        chooseTool(h, tool);
+        press(h, 40, 40);
+        release(h, 40, 40);  // an earlier step
+        const gdi::BitmapPtr before = editImage.bitmap()->clone();
+        press(h, 5, 5);
+        for (int x = 6; x <= 9; ++x) drag(h, x, 5);
+        h.key('Z', Harness::Ctrl);
+        h.pump();
+        EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW) << tool;
+        EXPECT_TRUE(changedPixels(*before).empty()) << tool;
+        for (int x = 10; x <= 13; ++x) drag(h, x, 5);
+        release(h, 13, 5);
+        EXPECT_TRUE(changedPixels(*before).empty()) << tool;
+        EXPECT_TRUE(s.undoList.groupsFit() && s.redoList.groupsFit()) << tool;
+        h.command(res::CMD_REDO);
+        h.pump();
+        EXPECT_EQ(editImage.bitmap()->getPixel(9, 5), RED) << tool;
+        EXPECT_TRUE(s.redoList.empty()) << tool;
+        h.command(res::CMD_UNDO);
+        h.pump();
+        EXPECT_TRUE(changedPixels(*before).empty()) << tool;
+        h.command(res::CMD_UNDO);
+        h.pump();
+        EXPECT_NE(editImage.bitmap()->getPixel(40, 40), RED) << tool;
+        EXPECT_TRUE(s.undoList.empty()) << tool;
     }
 }
 

@@ -255,6 +255,7 @@ std::optional<std::string> Soak::check(const Done& done, bool running) {
     if (!running) return std::nullopt;
     if (auto fault = soakcheck::image()) return fault;
     if (auto fault = soakcheck::editSurface()) return fault;
+    if (auto fault = soakcheck::undoGroups(harness_->state())) return fault;
     if (done.drewOnCanvas) {
         if (auto fault = library_.after()) return fault;
     }

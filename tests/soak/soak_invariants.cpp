@@ -12,7 +12,7 @@ namespace soakcheck {
 
 namespace {
 
-std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string at(int x, int y) { return std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 std::string sizeText(int w, int h, int d) {
     return std::to_string(w) + " x " + std::to_string(h) + " x " + std::to_string(d);
@@ -133,6 +133,12 @@ bool quiet(Harness& h) {
     const EditorState& s = h.state();
     return s.toolStage == 0 && !s.selectionActive && !s.selectionFloating && !s.markingInProgress &&
            s.sprayTimerId == 0 && s.currentTool != ToolText && !kit::getCapture();
+}
+
+std::optional<std::string> undoGroups(const EditorState& state) {
+    if (!state.undoList.groupsFit()) return "a group on the undo list is short of records or holds a group";
+    if (!state.redoList.groupsFit()) return "a group on the redo list is short of records or holds a group";
+    return std::nullopt;
 }
 
 namespace {

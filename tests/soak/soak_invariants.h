@@ -32,6 +32,10 @@ private:
     gdi::Rect cell_;
 };
 
+// Every group on the undo and redo lists covers records that are there,
+// none of them a group.
+std::optional<std::string> undoGroups(const EditorState& state);
+
 // No gesture, selection, text box or spray in progress: Undo and Redo then
 // act on whole steps.
 bool quiet(Harness& h);

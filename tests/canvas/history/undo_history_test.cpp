@@ -47,6 +47,18 @@ TEST(UndoHistory, GroupLastNeedsEnoughRecords) {
     }
 }
 
+// Groups side by side fit; a group over a group does not.
+TEST(UndoHistory, GroupsFitWhenFlat) {
+    UndoHistory h;
+    for (int i = 0; i < 2; ++i) h.pushPixel(i, 0, 0);
+    ASSERT_TRUE(h.groupLast(2));
+    h.pushPixel(2, 0, 0);
+    ASSERT_TRUE(h.groupLast(1));
+    EXPECT_TRUE(h.groupsFit());
+    ASSERT_TRUE(h.groupLast(2));
+    EXPECT_FALSE(h.groupsFit());
+}
+
 TEST(UndoHistory, ClearReleasesEverythingAndPopOfEmptyIsHarmless) {
     UndoHistory h;
     const gdi::BitmapPtr bmp = gdi::Bitmap::create(8, 8, 8);
