@@ -42,12 +42,12 @@ kit::LResult CanvasView::onCancel(kit::WParam, kit::LParam, bool&) {
 }
 
 // Merges the stroke's records into one step and undoes it silently, so that
-// it cannot be redone.
+// it cannot be redone. Records that are no longer the newest stay: undoing
+// the newest step would take another one back.
 void CanvasView::cancelStroke() {
     EditorState& s = editorState;
     if (s.strokeUndoCount == 0) return;
-    if (s.strokeUndoCount > 1) s.undoList.groupLast(s.strokeUndoCount);
-    s.strokeUndoCount = 0;
+    const bool whole = s.closeStroke();
     kit::releaseCapture();
-    kit::postMessage(hwnd(), res::CMD_UNDO, 1);
+    if (whole) kit::postMessage(hwnd(), res::CMD_UNDO, 1);
 }

@@ -143,9 +143,7 @@ void CanvasView::endGesture() {
     case ToolResizeImage: cancelResizeDrag(); break;
     case ToolPencil:
     case ToolEraser:
-    case ToolBrush:
-        if (holdsCapture()) endStroke();
-        break;
+    case ToolBrush: endStroke(); break;
     case ToolSpray: stopSpray(); break;
     case ToolLine:
     case ToolCurve:

@@ -60,7 +60,7 @@ void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
         const int dx = x + origin.x, dy = y + origin.y;
         const std::uint32_t old = doc.contains(dx, dy) ? doc.getValue(dx, dy) : 0;
         if (!s.undoList.pushPixel(dx, dy, old)) return;
-        ++s.strokeUndoCount;
+        s.countStrokeRecord();
         const bool inDocument = paintPixel(doc, dx, dy, color);
         const bool inEdit = paintPixel(*s.editBitmap, x, y, color);
         if (!inDocument && !inEdit) changed = {x, y, x, y};

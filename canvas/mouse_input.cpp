@@ -271,11 +271,13 @@ void CanvasView::beginPencilStroke(gdi::Point p, gdi::ColorRef color) {
     kit::setCapture(hwnd());
 }
 
+// A press outside the image starts no stroke, but its count all the same:
+// the eraser's moves with the button down erase without one.
 void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef color) {
+    editorState.strokeUndoCount = 0;
     if (!e.inside) return;
     const gdi::Point p = e.image;
     editorState.anchorPoint = p;
-    editorState.strokeUndoCount = 0;
     // The pointer preview may stand elsewhere: it goes before the stamp.
     restorePreview();
     if (erase) eraserAt(p.x, p.y, true);
@@ -284,8 +286,6 @@ void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef
 }
 
 void CanvasView::endStroke() {
-    EditorState& s = editorState;
-    if (s.strokeUndoCount > 1) s.undoList.groupLast(s.strokeUndoCount);
-    s.strokeUndoCount = 0;
+    editorState.closeStroke();
     kit::releaseCapture();
 }

@@ -31,8 +31,7 @@ void CanvasView::stopSpray() {
     if (s.sprayTimerId == 0) return;
     killSprayTimer();
     kit::releaseCapture();
-    if (s.strokeUndoCount > 1) s.undoList.groupLast(s.strokeUndoCount);
-    s.strokeUndoCount = 0;
+    s.closeStroke();
 }
 
 void CanvasView::killSprayTimer() {

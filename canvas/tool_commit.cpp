@@ -25,7 +25,7 @@ bool CanvasView::recordStrokeRegion(const gdi::Rect& editRect) {
     PixelBlock pixels = PixelBlock::copyOf(*doc, documentRect);
     s.redoList.clear();
     if (pixels.empty() || !s.undoList.pushRegion(documentRect, std::move(pixels))) return false;
-    ++s.strokeUndoCount;
+    s.countStrokeRecord();
     return true;
 }
 

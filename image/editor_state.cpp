@@ -1,6 +1,7 @@
 #include "image/editor_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "image/edit_image.h"
 #include "platform/kit/core/window.h"
@@ -41,6 +42,17 @@ EditorState::~EditorState() {
     selectionBitmap.reset();
     selectionMask.reset();
     selectionMaskCopy.reset();
+}
+
+void EditorState::countStrokeRecord() {
+    if (strokeUndoCount++ == 0) strokeUndoBase = undoList.count() - 1;
+}
+
+bool EditorState::closeStroke() {
+    const int n = std::exchange(strokeUndoCount, 0);
+    if (n == 0 || undoList.count() != strokeUndoBase + std::size_t(n)) return false;
+    if (n > 1) undoList.groupLast(n);
+    return true;
 }
 
 void EditorState::refreshZoom() {

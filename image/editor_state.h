@@ -120,10 +120,21 @@ struct EditorState {
     int sprayTimerId = 0;
     gdi::ColorRef sprayColor = 0;
     UndoHistory undoList, redoList;
+    // The records of the stroke under way: how many, and how many records
+    // the undo list held before the first of them.
     int strokeUndoCount = 0;
+    std::size_t strokeUndoBase = 0;
     gdi::Point lastStrokePoint;
     bool selectionFloating = false;
     bool liftPending = false;
+
+    // Counts a record the stroke under way has just pushed.
+    void countStrokeRecord();
+    // Ends the stroke's count. Its records become one step when they are
+    // still the newest on the undo list; when anything came or went since,
+    // they stay as they are, so that a group never takes another step in.
+    // True when the stroke's records were the newest (none: false).
+    bool closeStroke();
 
     // zoomBase = ZOOM_TABLE[zoomIndex] in both directions.
     void refreshZoom();

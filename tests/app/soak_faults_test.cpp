@@ -1,8 +1,8 @@
 // Faults the random-input soak found, each as the shortest sequence that
 // showed it: a tool chosen in the middle of a selection gesture, the
 // accelerators of disabled commands, Paste's state from the clipboard
-// service, a pencil press with no pointer move before it, and Undo in the
-// middle of a stroke.
+// service, a pencil press with no pointer move before it, Undo in the
+// middle of a stroke, and a stroke's records grouped over another step.
 
 #include <gtest/gtest.h>
 
@@ -262,6 +262,33 @@ TEST(UndoDuringAStroke, EndsTheStrokeAndTakesItBackWhole) {
         EXPECT_NE(editImage.bitmap()->getPixel(40, 40), RED) << tool;
         EXPECT_TRUE(s.undoList.empty()) << tool;
     }
+}
+
+// ---- Stroke records ----------------------------------------------------------
+
+// The eraser's moves with the button down erase also after a press beside
+// the image, which starts no stroke. Their records once kept counting past
+// a tool switch, and the next release grouped that count over whatever lay
+// newest: here a fill, which one Undo then took back with them.
+TEST(StrokeRecords, AStrokeNeverGroupsAnotherStepIn) {
+    Harness h;
+    patternedImage(h);
+    chooseTool(h, ERASER);
+    press(h, -2, 5);
+    drag(h, 3, 5);
+    drag(h, 8, 5);
+    chooseTool(h, FILL);
+    const gdi::BitmapPtr erased = editImage.bitmap()->clone();
+    press(h, 30, 30);
+    release(h, 30, 30);
+    ASSERT_FALSE(changedPixels(*erased).empty());
+    chooseTool(h, ERASER);
+    press(h, -2, 5);
+    release(h, -2, 5);
+    EXPECT_TRUE(h.state().undoList.groupsFit());
+    h.command(res::CMD_UNDO);
+    h.pump();
+    EXPECT_TRUE(changedPixels(*erased).empty());
 }
 
 }  // namespace
