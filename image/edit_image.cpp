@@ -4,6 +4,7 @@
 
 #include "image/bmp_file.h"
 #include "image/pixel_copy.h"
+#include "image/row_padding.h"
 #include "platform/gdi/large_buffer.h"
 
 EditImage editImage;
@@ -36,13 +37,18 @@ gdi::BitmapPtr stretched(gdi::Bitmap& old, int width, int height) {
     return out;
 }
 
+// A new image whose pixels are still to be written, its memory mapped in.
+gdi::BitmapPtr unsetImage(int width, int height, int depth, std::span<const gdi::RgbQuad> table) {
+    gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
+    if (fresh) gdi::prefaultLargeBuffer(fresh->bits(), fresh->imageBytes());
+    return fresh;
+}
+
 // A new image filled with the table's colour nearest to white, its row
 // padding zero, so nothing unset ever reaches a file.
 gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi::RgbQuad> table) {
-    gdi::BitmapPtr fresh = gdi::Bitmap::createUninitialized(width, height, depth, table);
-    if (!fresh) return nullptr;
-    gdi::prefaultLargeBuffer(fresh->bits(), fresh->imageBytes());
-    fillPixels(*fresh, fresh->encode(gdi::WHITE));
+    gdi::BitmapPtr fresh = unsetImage(width, height, depth, table);
+    if (fresh) fillPixels(*fresh, fresh->encode(gdi::WHITE));
     return fresh;
 }
 
@@ -59,12 +65,20 @@ bool imageSizeAllowed(int width, int height, int depth) {
 
 EditImage::~EditImage() { releaseBitmap(); }
 
+// Where the kept pixels cover the whole new image, a white fill would only
+// be written over: the image is then made unset, and its row padding
+// cleared after the pixels went in.
 gdi::BitmapPtr rebuildImage(gdi::Bitmap& old, int width, int height, int depth,
                             std::span<const gdi::RgbQuad> table, bool stretch) {
-    gdi::BitmapPtr fresh = whiteImage(width, height, depth, table);
     const gdi::BitmapPtr scaled = stretch ? stretched(old, width, height) : nullptr;
-    if (!fresh || (stretch && !scaled)) return nullptr;
-    convertPixels(scaled ? *scaled : old, *fresh);
+    if (stretch && !scaled) return nullptr;
+    const gdi::Bitmap& source = scaled ? *scaled : old;
+    const bool covered = source.width() >= width && source.height() >= height;
+    gdi::BitmapPtr fresh =
+        covered ? unsetImage(width, height, depth, table) : whiteImage(width, height, depth, table);
+    if (!fresh) return nullptr;
+    convertPixels(source, *fresh);
+    if (covered) clearRowPadding(*fresh);
     return fresh;
 }
 
