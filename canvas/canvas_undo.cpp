@@ -71,9 +71,8 @@ void CanvasView::applyPixel(const UndoRecord& r, UndoHistory* inverse) {
     // A pixel of an open pictogram that reaches past the picture's edge has
     // its record all the same, and the record's inverse, so that Undo and
     // Redo keep their steps in pairs.
-    const bool inside = doc->contains(x, y);
-    if (inverse) inverse->pushPixel(x, y, inside ? doc->getValue(x, y) : 0);
-    if (inside) doc->setValue(x, y, r.value);
+    if (inverse) inverse->pushPixelOf(*doc, x, y);
+    if (doc->contains(x, y)) doc->setValue(x, y, r.value);
     const int ex = x - s.editOriginX, ey = y - s.editOriginY;
     if (s.editBitmap && s.editBitmap->contains(ex, ey)) s.editBitmap->setValue(ex, ey, r.value);
     repaintDocumentRect({x, y, x + 1, y + 1});

@@ -58,8 +58,7 @@ void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
     gdi::Rect changed{x, y, x + 1, y + 1};
     if (std::abs(x - last.x) <= 1 && std::abs(y - last.y) <= 1) {
         const int dx = x + origin.x, dy = y + origin.y;
-        const std::uint32_t old = doc.contains(dx, dy) ? doc.getValue(dx, dy) : 0;
-        if (!s.undoList.pushPixel(dx, dy, old)) return;
+        if (!s.undoList.pushPixelOf(doc, dx, dy)) return;
         s.countStrokeRecord();
         const bool inDocument = paintPixel(doc, dx, dy, color);
         const bool inEdit = paintPixel(*s.editBitmap, x, y, color);

@@ -22,6 +22,10 @@ bool UndoHistory::pushPixel(int x, int y, std::uint32_t value) {
     return push(std::move(r));
 }
 
+bool UndoHistory::pushPixelOf(const gdi::Bitmap& bmp, int x, int y) {
+    return pushPixel(x, y, bmp.contains(x, y) ? bmp.getValue(x, y) : 0);
+}
+
 bool UndoHistory::pushRegion(const gdi::Rect& rect, PixelBlock pixels) {
     UndoRecord r;
     r.kind = UndoRegion;

@@ -31,6 +31,9 @@ public:
     // for the record cannot be had.
     bool pushEmpty();
     bool pushPixel(int x, int y, std::uint32_t value);
+    // The pixel (x, y) of bmp as it is now; 0 past bmp's edge, where an open
+    // pictogram can reach.
+    bool pushPixelOf(const gdi::Bitmap& bmp, int x, int y);
     // Takes the pixels even when the push fails (they are released then).
     bool pushRegion(const gdi::Rect& rect, PixelBlock pixels);
     // Appends UndoGroup(n) when the list holds at least n records; a group of
