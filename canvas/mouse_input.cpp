@@ -285,7 +285,9 @@ void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef
     kit::setCapture(hwnd());
 }
 
+// A tool switch ends a stroke also when another window holds the mouse (a
+// cell dragged in the library grid): that capture stays with it.
 void CanvasView::endStroke() {
     editorState.closeStroke();
-    kit::releaseCapture();
+    if (holdsCapture()) kit::releaseCapture();
 }

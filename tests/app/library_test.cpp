@@ -247,6 +247,19 @@ TEST(LibraryGrid, ADragMovesAPictogramOrCopiesItWhenCtrlIsHeldAtTheRelease) {
 // The source cell shows white in move mode and its picture in copy mode,
 // following Ctrl at each move; a drop on the cell itself, past the cells or
 // without a move changes nothing.
+// A tool chosen while a cell is dragged ends the canvas's gestures only:
+// the grid keeps the mouse, and the drop still lands.
+TEST(LibraryGrid, AToolChosenDuringADragLeavesTheGridItsCapture) {
+    Library l;
+    canvasfix::chooseTool(l.h, canvasfix::PENCIL);
+    const std::vector<std::uint32_t> source = cellValues(l.image(), 0, 0);
+    l.mouse(kit::WM_LBUTTONDOWN, centreOf(0, 0), kit::MK_LBUTTON);
+    canvasfix::chooseTool(l.h, canvasfix::ERASER);
+    EXPECT_EQ(kit::getCapture(), l.gridWindow());
+    l.dropOn(2, 1, 0, 0);
+    EXPECT_EQ(cellValues(l.image(), 2, 1), source);
+}
+
 TEST(LibraryGrid, TheDragShowsItsModeAndSomeDropsChangeNothing) {
     Library l;
     const gdi::ColorRef picture = l.image().getPixel(0, 0);
