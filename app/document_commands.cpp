@@ -5,6 +5,7 @@
 // save does not happen (the name dialog is cancelled, the file cannot be
 // written), New, Open, a drop and closing stop where they are.
 
+#include <cstdio>
 #include <filesystem>
 
 #include "app/main_frame.h"
@@ -82,7 +83,11 @@ bool MainFrame::openPath(const std::string& path) {
     // A floating selection or text box belongs to the image it was made on:
     // it goes down there, not into the file's pixels once they are loaded.
     putDownFloatingPixels();
-    if (!editImage.loadFromFile(path)) {
+    std::string reason;
+    if (!editImage.loadFromFile(path, &reason)) {
+        // The message box keeps the program's own words; the reason is for
+        // whoever reads standard error.
+        std::fprintf(stderr, "ralmina: %s: %s\n", path.c_str(), reason.c_str());
         kit::showMessage(hwnd(), res::IDS_CANNOT_READ, res::IDS_ERROR, kit::MB_OK | kit::MB_ICONINFORMATION);
         return false;
     }

@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "image/image_read.h"
 #include "platform/gdi/bitmap.h"
 
-// The image of a BMP file, or null when it cannot be read or is refused.
-gdi::BitmapPtr readBmp(const std::string& path);
+// The image of a BMP file, or the reason it cannot be read or is refused.
+ImageRead readBmpFile(const std::string& path);
 // The same for a file held in memory.
+ImageRead decodeBmpFile(std::span<const std::uint8_t> file);
+// The image alone: null when the file is refused.
+gdi::BitmapPtr readBmp(const std::string& path);
 gdi::BitmapPtr decodeBmp(std::span<const std::uint8_t> file);
 
 // Writes image as a BMP file. The file appears complete or not at all: on

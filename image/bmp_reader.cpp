@@ -18,7 +18,7 @@
 
 #include "image/bmp_file.h"
 #include "image/bmp_rle.h"
-#include "image/edit_image.h"
+#include "image/image_limits.h"
 #include "image/row_padding.h"
 #include "platform/gdi/large_buffer.h"
 
@@ -28,7 +28,7 @@ using gdi::Bitmap;
 using gdi::BitmapPtr;
 
 enum Compression : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3,
-                                   BI_ALPHABITFIELDS = 6 };
+                                   BI_JPEG = 4, BI_PNG = 5, BI_ALPHABITFIELDS = 6 };
 constexpr std::uint32_t FILE_HEADER_SIZE = 14;
 constexpr std::uint32_t CORE_HEADER_SIZE = 12;
 
@@ -59,14 +59,16 @@ private:
 // few kilobytes, read once; the pixels are read where the caller wants them.
 class FileSource final : public ByteSource {
 public:
-    bool open(const std::string& path) {
+    // Empty when the file is open, else why it cannot be read.
+    std::string open(const std::string& path) {
         // Non-blocking, so that opening a pipe cannot hang; regular files ignore it.
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat st {};
-        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::strerror(errno);
+        if (!S_ISREG(st.st_mode)) return "not a regular file";
         size_ = std::uint64_t(st.st_size);
         prefix_.resize(std::size_t(std::min<std::uint64_t>(size_, PREFIX_BYTES)));
-        return preadAll(0, prefix_.data(), prefix_.size());
+        return preadAll(0, prefix_.data(), prefix_.size()) ? "" : "cannot read the file";
     }
     ~FileSource() override {
         if (fd_ >= 0) ::close(fd_);
@@ -124,11 +126,22 @@ struct BmpContext {
     bool hasMasks = false;
     std::uint64_t tableStart = 0;  // first byte after the header and masks
     std::vector<gdi::RgbQuad> table;
+    std::string reason;  // why the file is refused
+
+    bool refuse(std::string why) {
+        reason = std::move(why);
+        return false;
+    }
 };
+
+std::string num(std::uint64_t v) { return std::to_string(v); }
+std::string bytesText(std::uint64_t n) { return num(n) + (n == 1 ? " byte" : " bytes"); }
 
 bool readFileHeader(BmpContext& c) {
     std::uint8_t h[FILE_HEADER_SIZE];
-    if (!c.src.readAt(0, h, sizeof h) || h[0] != 'B' || h[1] != 'M') return false;
+    if (c.src.readAt(0, h, 2) && (h[0] != 'B' || h[1] != 'M'))
+        return c.refuse("not a BMP file (no BM signature)");
+    if (!c.src.readAt(0, h, sizeof h)) return c.refuse("file is shorter than a BMP file header");
     // The file-size field is often wrong in real files; the real length rules.
     c.pixelOffset = le32(h + 10);
     return true;
@@ -143,12 +156,14 @@ bool readCoreHeader(BmpContext& c, const std::uint8_t* h) {
     c.width = le16(h + 4);
     c.height = le16(h + 6);
     c.bits = le16(h + 10);
-    return le16(h + 8) == 1;
+    return le16(h + 8) == 1 || c.refuse("planes field is " + num(le16(h + 8)) + ", not 1");
 }
 
 bool readInfoHeader(BmpContext& c, const std::uint8_t* h) {
     const auto w = std::int32_t(le32(h + 4)), ht = std::int32_t(le32(h + 8));
-    if (w <= 0 || ht == 0 || ht == INT32_MIN || le16(h + 12) != 1) return false;
+    if (w <= 0) return c.refuse("width " + std::to_string(w) + " is not positive");
+    if (ht == 0 || ht == INT32_MIN) return c.refuse("height " + std::to_string(ht) + " is not allowed");
+    if (le16(h + 12) != 1) return c.refuse("planes field is " + num(le16(h + 12)) + ", not 1");
     c.width = w;
     c.topDown = ht < 0;
     c.height = ht < 0 ? -ht : ht;
@@ -159,29 +174,50 @@ bool readInfoHeader(BmpContext& c, const std::uint8_t* h) {
     return true;
 }
 
-// Size, planes, depth and compression, checked together: each compression
-// belongs to certain depths.
+// Each compression belongs to certain depths, and run-length rows only go
+// bottom-up.
+bool checkCompression(BmpContext& c) {
+    if (c.compression == BI_JPEG || c.compression == BI_PNG)
+        return c.refuse(std::string(c.compression == BI_JPEG ? "JPEG" : "PNG") +
+                        " data inside a BMP file is not supported");
+    if (!imageDepthSupported(c.bits)) return c.refuse("bit count " + num(c.bits) + " is not supported");
+    const auto needs = [&](std::initializer_list<int> depths, const char* name) {
+        if (std::find(depths.begin(), depths.end(), c.bits) == depths.end())
+            return c.refuse(std::string(name) + " compression does not go with " + num(c.bits) +
+                            " bits per pixel");
+        return true;
+    };
+    switch (c.compression) {
+    case BI_RGB: return true;
+    case BI_RLE8:
+    case BI_RLE4:
+        if (c.topDown) return c.refuse("run-length rows cannot run top-down");
+        return needs({c.compression == BI_RLE8 ? 8 : 4}, c.compression == BI_RLE8 ? "RLE8" : "RLE4");
+    case BI_BITFIELDS:
+    case BI_ALPHABITFIELDS: return needs({16, 32}, "bit-field");
+    default: return c.refuse("compression " + num(c.compression) + " is not supported");
+    }
+}
+
+// Size, planes, depth and compression, checked together.
 bool readHeader(BmpContext& c) {
     std::uint8_t h[124];
-    if (!c.src.readAt(FILE_HEADER_SIZE, h, 4)) return false;
+    if (!c.src.readAt(FILE_HEADER_SIZE, h, 4)) return c.refuse("file ends inside the header");
     c.headerSize = le32(h);
-    if (!knownHeaderSize(c.headerSize) || !c.src.readAt(FILE_HEADER_SIZE, h, c.headerSize))
-        return false;
+    if (!knownHeaderSize(c.headerSize))
+        return c.refuse("header size " + num(c.headerSize) + " is not supported");
+    if (!c.src.readAt(FILE_HEADER_SIZE, h, c.headerSize)) return c.refuse("file ends inside the header");
     const bool ok = c.headerSize == CORE_HEADER_SIZE ? readCoreHeader(c, h) : readInfoHeader(c, h);
-    if (!ok || c.width <= 0 || c.height <= 0 || c.width > MAX_IMAGE_SIDE || c.height > MAX_IMAGE_SIDE)
-        return false;
+    if (!ok) return false;
+    if (c.width <= 0 || c.height <= 0) return c.refuse("width or height is 0");
+    if (c.width > MAX_IMAGE_SIDE || c.height > MAX_IMAGE_SIDE)
+        return c.refuse("size " + num(c.width) + " x " + num(c.height) + " exceeds " +
+                        num(MAX_IMAGE_SIDE) + " pixels a side");
     if (c.headerSize >= 52 && (c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS)) {
         c.masks = {le32(h + 40), le32(h + 44), le32(h + 48)};
         c.hasMasks = true;
     }
-    switch (c.compression) {
-    case BI_RGB: return imageDepthSupported(c.bits);
-    case BI_RLE8: return c.bits == 8 && !c.topDown;
-    case BI_RLE4: return c.bits == 4 && !c.topDown;
-    case BI_BITFIELDS:
-    case BI_ALPHABITFIELDS: return c.bits == 16 || c.bits == 32;
-    default: return false;
-    }
+    return checkCompression(c);
 }
 
 // Masks must lie inside the pixel, not overlap, and each be one run of bits.
@@ -203,12 +239,13 @@ bool readMasks(BmpContext& c) {
     const bool fields = c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS;
     if (fields && !c.hasMasks) {
         std::uint8_t m[12];
-        if (!c.src.readAt(c.tableStart, m, sizeof m)) return false;
+        if (!c.src.readAt(c.tableStart, m, sizeof m)) return c.refuse("file ends inside the bit-field masks");
         c.masks = {le32(m), le32(m + 4), le32(m + 8)};
         c.hasMasks = true;
         c.tableStart += c.compression == BI_ALPHABITFIELDS ? 16 : 12;
     }
-    return !c.hasMasks || validMasks(c.masks, c.bits);
+    return !c.hasMasks || validMasks(c.masks, c.bits) ||
+           c.refuse("bit-field masks overlap, have gaps or pass the pixel's bits");
 }
 
 // The table of a depth up to 8: the entries the header declares, as far as
@@ -219,13 +256,17 @@ bool readColorTable(BmpContext& c) {
     const std::uint64_t maxEntries = c.bits <= 8 ? std::uint64_t(1) << c.bits : 0;
     const std::uint64_t declared = c.colorsUsed ? c.colorsUsed : maxEntries;
     if (c.pixelOffset == 0) c.pixelOffset = c.tableStart + std::min(declared, maxEntries) * entryBytes;
-    if (c.pixelOffset < c.tableStart || c.pixelOffset > c.src.size()) return false;
+    if (c.pixelOffset < c.tableStart)
+        return c.refuse("pixel offset " + num(c.pixelOffset) + " lies inside the header");
+    if (c.pixelOffset > c.src.size())
+        return c.refuse("pixel offset " + num(c.pixelOffset) + " lies past the file's end");
     if (c.bits > 8) return true;
     const std::uint64_t room = (c.pixelOffset - c.tableStart) / entryBytes;
-    if (declared > maxEntries && declared > room) return false;
+    if (declared > maxEntries && declared > room)
+        return c.refuse("colour table of " + num(declared) + " entries does not fit before the pixels");
     const std::size_t n = std::size_t(std::min({declared, maxEntries, room}));
     std::vector<std::uint8_t> raw(n * entryBytes);
-    if (!c.src.readAt(c.tableStart, raw.data(), raw.size())) return false;
+    if (!c.src.readAt(c.tableStart, raw.data(), raw.size())) return c.refuse("cannot read the colour table");
     c.table.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t* e = raw.data() + i * entryBytes;
@@ -243,44 +284,78 @@ void flipRows(Bitmap& bmp) {
     }
 }
 
-// Uncompressed rows: all of them must be in the file.
-BitmapPtr readPlainPixels(const BmpContext& c) {
+// Pixel bytes the image needs, refused past the limit.
+bool checkImageBytes(BmpContext& c) {
     const std::uint64_t bytes = std::uint64_t(gdi::rowBytesFor(c.width, c.bits)) * std::uint64_t(c.height);
-    if (bytes > std::uint64_t(MAX_IMAGE_BYTES) || bytes > c.src.size() - c.pixelOffset) return nullptr;
+    return bytes <= std::uint64_t(MAX_IMAGE_BYTES) ||
+           c.refuse("image of " + num(bytes) + " pixel bytes exceeds the limit of " +
+                    num(std::uint64_t(MAX_IMAGE_BYTES)));
+}
+
+BitmapPtr outOfMemory(BmpContext& c) {
+    c.refuse("not enough memory for a " + num(c.width) + " x " + num(c.height) + " image");
+    return nullptr;
+}
+
+// Uncompressed rows: all of them must be in the file.
+BitmapPtr readPlainPixels(BmpContext& c) {
+    const std::uint64_t bytes = std::uint64_t(gdi::rowBytesFor(c.width, c.bits)) * std::uint64_t(c.height);
+    const std::uint64_t present = c.src.size() - c.pixelOffset;
+    if (bytes > present) {
+        c.refuse("pixel data ends " + bytesText(bytes - present) + " early");
+        return nullptr;
+    }
     BitmapPtr bmp = Bitmap::createUninitialized(c.width, c.height, c.bits, c.table);
-    if (!bmp) return nullptr;
+    if (!bmp) return outOfMemory(c);
     gdi::prefaultLargeBuffer(bmp->bits(), bmp->imageBytes());
-    if (!c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) return nullptr;
+    if (!c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) {
+        c.refuse("cannot read the pixel data");
+        return nullptr;
+    }
     if (c.topDown) flipRows(*bmp);
     clearRowPadding(*bmp);  // whatever the writing program left there
     return bmp;
 }
 
-BitmapPtr readRlePixels(const BmpContext& c) {
+BitmapPtr readRlePixels(BmpContext& c) {
     std::uint64_t length = c.src.size() - c.pixelOffset;
     if (c.imageSize != 0) length = std::min<std::uint64_t>(length, c.imageSize);
     std::vector<std::uint8_t> stream(static_cast<std::size_t>(length));
-    if (!c.src.readAt(c.pixelOffset, stream.data(), stream.size())) return nullptr;
+    if (!c.src.readAt(c.pixelOffset, stream.data(), stream.size())) {
+        c.refuse("cannot read the run-length stream");
+        return nullptr;
+    }
     BitmapPtr bmp = Bitmap::create(c.width, c.height, c.bits, c.table);
-    if (!bmp || !decodeRle(stream, *bmp)) return nullptr;
+    if (!bmp) return outOfMemory(c);
+    if (!decodeRle(stream, *bmp)) {
+        c.refuse("run-length stream leaves the image");
+        return nullptr;
+    }
     return bmp;
 }
 
-BitmapPtr decode(const ByteSource& src) {
+ImageRead decode(const ByteSource& src) {
     BmpContext c(src);
-    if (!readFileHeader(c) || !readHeader(c) || !readMasks(c) || !readColorTable(c)) return nullptr;
+    if (!readFileHeader(c) || !readHeader(c) || !readMasks(c) || !readColorTable(c) || !checkImageBytes(c))
+        return ImageRead::refused(c.reason);
     const bool rle = c.compression == BI_RLE8 || c.compression == BI_RLE4;
     BitmapPtr bmp = rle ? readRlePixels(c) : readPlainPixels(c);
-    if (bmp && c.hasMasks) bmp->setMasks(c.masks);
-    return bmp;
+    if (!bmp) return ImageRead::refused(c.reason);
+    if (c.hasMasks) bmp->setMasks(c.masks);
+    return {std::move(bmp), {}};
 }
 
 }  // namespace
 
-gdi::BitmapPtr readBmp(const std::string& path) {
+ImageRead readBmpFile(const std::string& path) {
     FileSource src;
-    if (!src.open(path)) return nullptr;
+    std::string why = src.open(path);
+    if (!why.empty()) return ImageRead::refused(why);
     return decode(src);
 }
 
-gdi::BitmapPtr decodeBmp(std::span<const std::uint8_t> file) { return decode(MemorySource(file)); }
+ImageRead decodeBmpFile(std::span<const std::uint8_t> file) { return decode(MemorySource(file)); }
+
+gdi::BitmapPtr readBmp(const std::string& path) { return readBmpFile(path).bitmap; }
+
+gdi::BitmapPtr decodeBmp(std::span<const std::uint8_t> file) { return decodeBmpFile(file).bitmap; }

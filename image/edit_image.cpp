@@ -54,15 +54,6 @@ gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi:
 
 }  // namespace
 
-bool imageDepthSupported(int depth) {
-    return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-}
-
-bool imageSizeAllowed(int width, int height, int depth) {
-    return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
-           imageDepthSupported(depth) && gdi::rowBytesFor(width, depth) * height <= MAX_IMAGE_BYTES;
-}
-
 EditImage::~EditImage() { releaseBitmap(); }
 
 // Where the kept pixels cover the whole new image, a white fill would only
@@ -115,10 +106,13 @@ void EditImage::replaceBitmap(gdi::BitmapPtr bmp) {
     refreshInfo();
 }
 
-bool EditImage::loadFromFile(const std::string& path) {
-    gdi::BitmapPtr bmp = readBmp(path);
-    if (!bmp) return false;
-    replaceBitmap(std::move(bmp));
+bool EditImage::loadFromFile(const std::string& path, std::string* reason) {
+    ImageRead read = readBmpFile(path);
+    if (!read.bitmap) {
+        if (reason) *reason = std::move(read.reason);
+        return false;
+    }
+    replaceBitmap(std::move(read.bitmap));
     return true;
 }
 

@@ -11,19 +11,11 @@
 #include <span>
 #include <string>
 
+#include "image/image_limits.h"
+#include "image/image_read.h"
 #include "image/standard_colors.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
-
-// The program's image limit: the dialogs check what the user enters against
-// these, and recreate and the BMP reader refuse anything beyond them.
-constexpr int MAX_IMAGE_SIDE = gdi::MAX_BITMAP_SIDE;
-constexpr std::int64_t MAX_IMAGE_BYTES = gdi::MAX_BITMAP_BYTES;
-
-// The depths an image may have: 1, 4, 8, 16, 24 or 32 bits per pixel.
-bool imageDepthSupported(int depth);
-// True when an image of this size and a supported depth lies within the limit.
-bool imageSizeAllowed(int width, int height, int depth);
 
 // The image recreate makes when it keeps the pixels of old: width by height
 // at depth with table, old's pixels at the top-left (or, with stretch,
@@ -71,8 +63,9 @@ public:
     void releaseBitmap();
 
     // Replaces the image by a BMP file's contents; false (image unchanged)
-    // when the file cannot be read or is refused.
-    bool loadFromFile(const std::string& path);
+    // when the file cannot be read or is refused, with the reason in *reason
+    // when one is asked for.
+    bool loadFromFile(const std::string& path, std::string* reason = nullptr);
     // Writes the image as a BMP file; the previous file survives any failure.
     bool saveToFile(const std::string& path) const;
 

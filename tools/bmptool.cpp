@@ -3,6 +3,9 @@
 //   bmptool info FILE    width, height, depth, colour table and pixel digest
 //   bmptool copy IN OUT  reads IN and writes it again as OUT
 //
+// A file the reader refuses gives one line on standard error naming the
+// reason, and exit status 1.
+//
 // The digest is the SHA-256 of the pixels' 0xRRGGBB values, each stored as a
 // 4-byte little-endian word, in rows from the top left.
 
@@ -29,12 +32,16 @@ std::string pixelDigest(const gdi::Bitmap& bmp) {
     return sha.finishHex();
 }
 
+// The image of path, or null after one line saying why it is refused.
+gdi::BitmapPtr readOrSayWhy(const std::string& path) {
+    ImageRead read = readBmpFile(path);
+    if (!read.bitmap) std::fprintf(stderr, "bmptool: %s: %s\n", path.c_str(), read.reason.c_str());
+    return std::move(read.bitmap);
+}
+
 int info(const std::string& path) {
-    const gdi::BitmapPtr bmp = readBmp(path);
-    if (!bmp) {
-        std::fprintf(stderr, "bmptool: cannot read %s\n", path.c_str());
-        return 1;
-    }
+    const gdi::BitmapPtr bmp = readOrSayWhy(path);
+    if (!bmp) return 1;
     std::printf("width: %d\nheight: %d\nbitsPerPixel: %d\ncolors: %zu\n", bmp->width(),
                 bmp->height(), bmp->bitsPerPixel(), bmp->colorTable().size());
     const auto& table = bmp->colorTable();
@@ -45,11 +52,8 @@ int info(const std::string& path) {
 }
 
 int copy(const std::string& in, const std::string& out) {
-    const gdi::BitmapPtr bmp = readBmp(in);
-    if (!bmp) {
-        std::fprintf(stderr, "bmptool: cannot read %s\n", in.c_str());
-        return 1;
-    }
+    const gdi::BitmapPtr bmp = readOrSayWhy(in);
+    if (!bmp) return 1;
     if (!writeBmp(out, *bmp)) {
         std::fprintf(stderr, "bmptool: cannot write %s\n", out.c_str());
         return 1;

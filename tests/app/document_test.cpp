@@ -143,16 +143,21 @@ TEST(Documents, OpenSwitchesLibraryModeByTheFilesSize) {
     }
 }
 
-TEST_F(DocumentTest, AFileThatCannotBeReadChangesNothing) {
+TEST_F(DocumentTest, AFileThatCannotBeReadChangesNothingAndItsReasonGoesToStandardError) {
     const std::string text = dir.file("notes.bmp");
     std::ofstream(text) << "not a bitmap";
-    for (const std::string& path : {dir.file("missing.bmp"), text}) {
+    struct Case { std::string path, reason; };
+    for (const Case& c : {Case{dir.file("missing.bmp"), "No such file or directory"},
+                          Case{text, "not a BMP file (no BM signature)"}}) {
+        const std::string& path = c.path;
         SCOPED_TRACE(path);
         h.modal().asked.clear();
         edit();
         const docfix::ImageLook before = imageLook();
         h.modal().answerButton(kit::IDNO);
+        testing::internal::CaptureStderr();
         open(path);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "ralmina: " + path + ": " + c.reason + "\n");
         ASSERT_EQ(h.modal().asked.size(), 3u);
         EXPECT_EQ(h.modal().asked[1].kind, Kind::OpenFile);
         EXPECT_EQ(h.modal().asked[2].box.text, CANNOT_READ);

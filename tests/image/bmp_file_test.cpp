@@ -158,33 +158,43 @@ TEST(BmpReader, PaddingLeftSetInAFileIsReadAndWrittenAsZero) {
 // A valid 4 by 2 8-bit file to break in one way at a time.
 Bytes smallFile() { return encodeBmp(*fixtures::randomBitmap(4, 2, 8, 1)); }
 
-TEST(BmpReader, RefusesMalformedHeaders) {
-    struct Case { const char* what; std::function<void(Bytes&)> breakIt; };
+TEST(BmpReader, RefusesMalformedHeadersSayingWhy) {
+    struct Case { const char* what; std::function<void(Bytes&)> breakIt; const char* reason; };
     const Case cases[] = {
-        {"empty", [](Bytes& f) { f.clear(); }},
-        {"cut in the header", [](Bytes& f) { f.resize(30); }},
-        {"bad magic", [](Bytes& f) { f[1] = 'A'; }},
-        {"header size 41", [](Bytes& f) { put32(f, 14, 41); }},
-        {"header size past the file", [](Bytes& f) { put32(f, 14, 124); f.resize(100); }},
-        {"two planes", [](Bytes& f) { put16(f, 26, 2); }},
-        {"3 bits", [](Bytes& f) { put16(f, 28, 3); }},
-        {"0 bits", [](Bytes& f) { put16(f, 28, 0); }},
-        {"RLE4 on 8 bits", [](Bytes& f) { put32(f, 30, 2); }},
-        {"jpeg", [](Bytes& f) { put32(f, 30, 4); }},
-        {"width 0", [](Bytes& f) { put32(f, 18, 0); }},
-        {"width past the limit", [](Bytes& f) { put32(f, 18, 65536); }},
-        {"height 0", [](Bytes& f) { put32(f, 22, 0); }},
-        {"height most negative", [](Bytes& f) { put32(f, 22, 0x80000000u); }},
-        {"pixels past the file", [](Bytes& f) { put32(f, 10, std::uint32_t(f.size() + 1)); }},
-        {"pixels inside the header", [](Bytes& f) { put32(f, 10, 30); }},
-        {"one pixel byte short", [](Bytes& f) { f.pop_back(); }},
-        {"absurd colour count", [](Bytes& f) { put32(f, 46, 0x12345678); }},
-        {"over a GiB of pixels", [](Bytes& f) { put32(f, 18, 65535); put32(f, 22, 65535); }},
+        {"empty", [](Bytes& f) { f.clear(); }, "file is shorter than a BMP file header"},
+        {"cut in the header", [](Bytes& f) { f.resize(30); }, "file ends inside the header"},
+        {"bad magic", [](Bytes& f) { f[1] = 'A'; }, "not a BMP file (no BM signature)"},
+        {"header size 41", [](Bytes& f) { put32(f, 14, 41); }, "header size 41 is not supported"},
+        {"header size past the file", [](Bytes& f) { put32(f, 14, 124); f.resize(100); },
+         "file ends inside the header"},
+        {"two planes", [](Bytes& f) { put16(f, 26, 2); }, "planes field is 2, not 1"},
+        {"3 bits", [](Bytes& f) { put16(f, 28, 3); }, "bit count 3 is not supported"},
+        {"0 bits", [](Bytes& f) { put16(f, 28, 0); }, "bit count 0 is not supported"},
+        {"RLE4 on 8 bits", [](Bytes& f) { put32(f, 30, 2); },
+         "RLE4 compression does not go with 8 bits per pixel"},
+        {"jpeg", [](Bytes& f) { put32(f, 30, 4); }, "JPEG data inside a BMP file is not supported"},
+        {"width 0", [](Bytes& f) { put32(f, 18, 0); }, "width 0 is not positive"},
+        {"width past the limit", [](Bytes& f) { put32(f, 18, 65536); },
+         "size 65536 x 2 exceeds 65535 pixels a side"},
+        {"height 0", [](Bytes& f) { put32(f, 22, 0); }, "height 0 is not allowed"},
+        {"height most negative", [](Bytes& f) { put32(f, 22, 0x80000000u); },
+         "height -2147483648 is not allowed"},
+        {"pixels past the file", [](Bytes& f) { put32(f, 10, std::uint32_t(f.size() + 1)); },
+         "pixel offset 1087 lies past the file's end"},
+        {"pixels inside the header", [](Bytes& f) { put32(f, 10, 30); },
+         "pixel offset 30 lies inside the header"},
+        {"one pixel byte short", [](Bytes& f) { f.pop_back(); }, "pixel data ends 1 byte early"},
+        {"absurd colour count", [](Bytes& f) { put32(f, 46, 0x12345678); },
+         "colour table of 305419896 entries does not fit before the pixels"},
+        {"over a GiB of pixels", [](Bytes& f) { put32(f, 18, 65535); put32(f, 22, 65535); },
+         "image of 4294901760 pixel bytes exceeds the limit of 1073741824"},
     };
     for (const Case& c : cases) {
         Bytes f = smallFile();
         c.breakIt(f);
-        EXPECT_FALSE(decodeBmp(f)) << c.what;
+        const ImageRead read = decodeBmpFile(f);
+        EXPECT_FALSE(read.bitmap) << c.what;
+        EXPECT_EQ(read.reason.find(c.reason), 0u) << c.what << ": " << read.reason;
     }
 }
 

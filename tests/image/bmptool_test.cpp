@@ -42,10 +42,17 @@ TEST(BmpTool, InfoPrintsSizeTableAndDigest) {
         << bw.out;
 }
 
-TEST(BmpTool, RefusedFileGivesOneLineAndExitOne) {
-    const ToolRun r = bmptool("info " + fixtures::suiteFile("b/badwidth.bmp"));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+TEST(BmpTool, RefusedFileGivesOneLineNamingTheReasonAndExitOne) {
+    for (const char* command : {"info", "copy"}) {
+        SCOPED_TRACE(command);
+        fixtures::ScratchDir dir;
+        const std::string in = fixtures::suiteFile("b/badwidth.bmp");
+        const std::string out = std::string(command) == "copy" ? " " + dir.file("out.bmp") : "";
+        const ToolRun r = bmptool(std::string(command) + " " + in + out);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "bmptool: " + in + ": width -127 is not positive\n");
+        EXPECT_EQ(dir.entries(), 0u);
+    }
 }
 
 TEST(BmpTool, CopyWritesWhatTheWriterWrites) {
