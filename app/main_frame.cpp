@@ -102,7 +102,7 @@ kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
     editorState.bitsPerPixel = 4;
     redrawSplitter();
     setLibraryMode(libraryModeOn_);
-    kit::sendMessage(hwnd(), UM_UPDATE_STATUS, 0xFFFFFFFF, 0xFFFFFFFF);
+    kit::sendMessage(hwnd(), UM_UPDATE_STATUS, STATUS_NONE, STATUS_NONE);
     return 0;
 }
 

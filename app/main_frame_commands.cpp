@@ -11,41 +11,10 @@
 
 namespace {
 
-// Menu commands that choose a tool, with the tool palette index they select.
-struct ToolCommand {
-    int command;
-    int paletteIndex;
-};
-constexpr ToolCommand TOOL_COMMANDS[] = {
-    {res::CMD_TOOL_ZOOM, 1},
-    {res::CMD_TOOL_PENCIL, 3},
-    {res::CMD_TOOL_FILL, 4},
-    {res::CMD_TOOL_ERASER, 5},
-    {res::CMD_TOOL_BRUSH, 6},
-    {res::CMD_TOOL_LINE, 7},
-    {res::CMD_TOOL_CURVE, 8},
-    {res::CMD_TOOL_RECT, 9},
-    {res::CMD_TOOL_RECT_OUTLINED, 10},
-    {res::CMD_TOOL_RECT_FILLED, 11},
-    {res::CMD_TOOL_ROUNDRECT, 12},
-    {res::CMD_TOOL_ROUNDRECT_OUTLINED, 13},
-    {res::CMD_TOOL_ROUNDRECT_FILLED, 14},
-    {res::CMD_TOOL_ELLIPSE, 15},
-    {res::CMD_TOOL_ELLIPSE_OUTLINED, 16},
-    {res::CMD_TOOL_ELLIPSE_FILLED, 17},
-    {res::CMD_TOOL_SPRAY, 21},
-};
-
 // Edit commands posted on to the canvas under their own numbers (191 is
 // the canvas's cancel message).
 constexpr int CANVAS_COMMANDS[] = {res::CMD_UNDO, res::CMD_REDO,  res::CMD_CUT,
                                    res::CMD_COPY, res::CMD_PASTE, res::CMD_CANCEL};
-
-constexpr int PALETTE_NO_TOOL = 0;
-constexpr int PALETTE_SELECT_RECT = 18;
-
-// UM_FRAME_REFRESH kinds.
-enum RefreshKind : int { RefreshCanvas = 0, RefreshSidePanels = 1, RefreshSavedTool = 2 };
 
 }  // namespace
 
@@ -75,10 +44,10 @@ void MainFrame::registerCommands() {
             return kit::LResult(0);
         });
     }
-    for (const ToolCommand& c : TOOL_COMMANDS) {
-        onCommand(c.command, [this, i = c.paletteIndex](kit::WParam, kit::LParam, bool&) {
-            selectTool(i);
-            return kit::LResult(0);
+    // The tool palette maps its own commands onto its tools.
+    for (int command = ToolPalette::FIRST_COMMAND; command <= ToolPalette::LAST_COMMAND; ++command) {
+        onCommand(command, [this](kit::WParam wParam, kit::LParam lParam, bool&) {
+            return kit::sendMessage(client_.sidePanel().toolPalette().hwnd(), kit::WM_COMMAND, wParam, lParam);
         });
     }
     for (int command : CANVAS_COMMANDS) {
@@ -143,16 +112,16 @@ void MainFrame::forwardColorPick(std::uint32_t message, kit::WParam wParam, kit:
 }
 
 kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, bool&) {
-    switch (int(lParam)) {
-    case RefreshCanvas:
+    switch (lParam) {
+    case REFRESH_CANVAS:
         client_.splitter().canvas().recalcScrollSizes(wParam != 0);
         redrawSplitter();
         break;
-    case RefreshSidePanels:
+    case REFRESH_SIDE_PANELS:
         kit::invalidateRect(client_.sidePanel().colorPalette().hwnd(), std::nullopt, true);
         kit::invalidateRect(client_.sidePanel().toolPalette().optionsPanel().hwnd(), std::nullopt, true);
         break;
-    case RefreshSavedTool:
+    case REFRESH_SAVED_TOOL:
         reselectSavedTool();
         break;
     default:

@@ -3,14 +3,12 @@
 #include "app/main_frame.h"
 #include "canvas/tool_values.h"
 #include "image/editor_state.h"
+#include "image/messages.h"
 #include "platform/kit/core/clipboard.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
 namespace {
-
-constexpr kit::WParam NO_POSITION = 0xFFFFFFFF;
-constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
 
 // The zoom pane's factor: the pixel pitch of the zoom index.
 int zoomFactor(int zoomIndex) {
@@ -50,15 +48,15 @@ void MainFrame::refreshCommandStates() {
     uiTable_.enable(res::CMD_REDO, !s.redoList.empty());
 }
 
-// wParam: pointer x + 65536 * y, or NO_POSITION to keep the pane;
-// lParam: size cx + 65536 * cy, or NO_SIZE to clear the pane.
+// wParam: pointer x + 65536 * y, or STATUS_NONE to keep the pane;
+// lParam: size cx + 65536 * cy, or STATUS_NONE to clear the pane.
 kit::LResult MainFrame::onUpdateStatus(kit::WParam wParam, kit::LParam lParam, bool&) {
-    if (wParam != NO_POSITION) {
+    if (wParam != STATUS_NONE) {
         statusBar_->setPaneText(res::IDS_PANE_POSITION,
                                 pair("X:", kit::loWord(wParam), "Y:", kit::hiWord(wParam)));
     }
     statusBar_->setPaneText(res::IDS_PANE_SIZE,
-                            lParam == NO_SIZE
+                            lParam == STATUS_NONE
                                 ? std::string()
                                 : pair("CX:", kit::loWord(lParam), "CY:", kit::hiWord(lParam)));
     statusBar_->setPaneText(res::IDS_PANE_ZOOM,

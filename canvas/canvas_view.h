@@ -105,7 +105,6 @@ public:
     void ellipseToolAt(int x, int y, bool useRightButton, bool commit);
 
     // The size lParam of UM_UPDATE_STATUS that clears the size pane.
-    static constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
 
     // ---- Text tool (text_tool.cpp) --------------------------------------------
     // Copies the text box into the image with one undo record and marks the

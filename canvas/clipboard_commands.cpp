@@ -29,7 +29,6 @@
 namespace {
 
 // The palette entry of the rectangular selection.
-constexpr kit::WParam SELECT_RECT_ENTRY = 18;
 
 void reportRefusal(kit::Hwnd owner, canvas::PasteRefusal why) {
     const int text = why == canvas::PasteRefusal::TooLarge ? res::IDS_PASTE_TOO_LARGE : res::IDS_PASTE_UNREADABLE;
@@ -169,7 +168,7 @@ void CanvasView::floatPastedPicture(const gdi::Bitmap& picture) {
     s.redoList.clear();
     if (!s.undoList.pushEmpty()) return;
     eraseFeedback();
-    kit::sendMessage(s.toolPaletteWindow, UM_SELECT_TOOL, SELECT_RECT_ENTRY);
+    kit::sendMessage(s.toolPaletteWindow, UM_SELECT_TOOL, PALETTE_SELECT_RECT);
     s.previousTool = s.currentTool;
     s.currentTool = ToolSelectRect;
     floatSelection(std::move(pixels), {at.x, at.y, at.x, at.y});

@@ -65,7 +65,7 @@ void CanvasView::showPointerAndStatus(const MouseEvent& e) {
         return;
     }
     kit::setCursor(s.currentCursor);
-    kit::LParam size = NO_SIZE;
+    kit::LParam size = STATUS_NONE;
     if (s.toolStage != 0) {
         const int dx = std::abs(e.image.x - s.anchorPoint.x), dy = std::abs(e.image.y - s.anchorPoint.y);
         switch (s.currentTool) {

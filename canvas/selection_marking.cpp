@@ -14,6 +14,7 @@
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
 #include "canvas/selection_geometry.h"
+#include "image/messages.h"
 
 void CanvasView::beginMarking(const MouseEvent& e) {
     EditorState& s = editorState;
@@ -56,7 +57,7 @@ void CanvasView::finishMarkingRect(const MouseEvent& e) {
     beginSelection({std::min(a.x, q.x), std::min(a.y, q.y), std::max(a.x, q.x) + 1, std::max(a.y, q.y) + 1});
     refreshSelectionArea(s.selectionRect);
     kit::updateWindow(hwnd());
-    postStatus(e.image, NO_SIZE);
+    postStatus(e.image, STATUS_NONE);
 }
 
 // A press while an outline is still drawn (its release went elsewhere)

@@ -25,6 +25,7 @@
 
 #include "canvas/canvas_view.h"
 #include "canvas/tool_values.h"
+#include "image/messages.h"
 
 void CanvasView::pressShapeTool(const MouseEvent& e, bool rightButton) {
     EditorState& s = editorState;
@@ -100,7 +101,7 @@ void CanvasView::releaseShapeTool(const MouseEvent& e, bool rightButton) {
     s.toolStage = 0;
     s.previewRect = {};
     endStroke();
-    if (s.currentTool != ToolCurve) postStatus(p, NO_SIZE);
+    if (s.currentTool != ToolCurve) postStatus(p, STATUS_NONE);
 }
 
 // Esc: the preview goes and the gesture with it; nothing was recorded.

@@ -78,7 +78,7 @@ kit::LResult CanvasView::onEndText(kit::WParam w, kit::LParam, bool&) {
     if (w != END_TEXT_CLOSED && s.previousTool == ToolText) return 0;
     textEntry_.reset();
     s.currentTool = textReturnTool_;
-    kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, 2);
+    kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, REFRESH_SAVED_TOOL);
     return 0;
 }
 

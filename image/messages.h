@@ -6,8 +6,8 @@
 #include <cstdint>
 
 enum : std::uint32_t {
-    // wParam x + 65536*y of the pointer or 0xFFFFFFFF, lParam cx + 65536*cy or
-    // 0xFFFFFFFF: rewrite the status panes (to the main frame, posted).
+    // wParam x + 65536*y of the pointer or STATUS_NONE, lParam cx + 65536*cy
+    // or STATUS_NONE: rewrite the status panes (to the main frame, posted).
     UM_UPDATE_STATUS = 172,
     // Remove inverted feedback and tool previews from the canvas (sent before
     // every tool switch).
@@ -28,8 +28,7 @@ enum : std::uint32_t {
     UM_SELECT_CELL = 8002,
     // The image was resized by its handles: the splitter rebuilds the edit area.
     UM_IMAGE_SIZE_CHANGED = 8004,
-    // wParam flag, lParam kind: 0 rescale the canvas and redraw the splitter,
-    // 1 repaint the side panels, 2 re-select the tool palette's saved tool.
+    // wParam flag, lParam a FrameRefreshKind (to the main frame, posted).
     UM_FRAME_REFRESH = 8005,
     // Reload the colour cells from the image's colour table (to the client pane).
     UM_REFRESH_PALETTE = 8006,
@@ -46,3 +45,23 @@ enum : std::uint32_t {
     // paste and the text tool ask for tools this way).
     UM_SELECT_TOOL = 8011,
 };
+
+// The payloads of some messages, in the order of the list above.
+
+// UM_UPDATE_STATUS without a value: as wParam the position pane keeps its
+// text, as lParam the size pane is emptied.
+constexpr std::uint32_t STATUS_NONE = 0xFFFFFFFF;
+
+// What UM_FRAME_REFRESH asks of the frame; other kinds do nothing.
+enum FrameRefreshKind : std::uint32_t {
+    // Rescale the canvas (redrawing it when wParam is not 0) and redraw the splitter.
+    REFRESH_CANVAS = 0,
+    // Repaint the colour palette and the tool options panel.
+    REFRESH_SIDE_PANELS = 1,
+    // Choose the tool palette's saved tool again.
+    REFRESH_SAVED_TOOL = 2,
+};
+
+// UM_SELECT_TOOL: the palette indices other windows choose by number.
+constexpr int PALETTE_NO_TOOL = 0;
+constexpr int PALETTE_SELECT_RECT = 18;

@@ -18,9 +18,6 @@ gdi::Point cellCorner(int i) {
     return {2 + (i % 4) * PITCH, 2 + (2 + (i - 4) / 4) * PITCH};
 }
 
-// UM_FRAME_REFRESH kind: the frame repaints the palette and the options panel.
-constexpr kit::LParam REPAINT_SIDE_PANELS = 1;
-
 // A COLORREF keeps its high byte 0; anything else (the platform's invalid
 // colour 0xFFFFFFFF among them) is no colour to draw with.
 bool isColor(kit::LParam l) { return l <= 0x00FFFFFF; }
@@ -72,7 +69,7 @@ kit::LResult ColorPalette::onPick(kit::WParam, kit::LParam l, bool&, bool right)
         indicator_.setLeft(c);
         s.leftColor = c;
     }
-    kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, REPAINT_SIDE_PANELS);
+    kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, REFRESH_SIDE_PANELS);
     const bool selection = s.currentTool == ToolSelectRect || s.currentTool == ToolSelectFree;
     if (s.currentTool == ToolText) kit::postMessage(s.canvasWindow, UM_TEXT_STYLE_CHANGED);
     else if (right && selection) kit::postMessage(s.canvasWindow, UM_SELECTION_STYLE_CHANGED);

@@ -9,12 +9,6 @@
 
 namespace {
 
-// UM_FRAME_REFRESH kinds the panel asks for.
-constexpr kit::LParam RESCALE_CANVAS = 0;
-constexpr kit::LParam REPAINT_SIDE_PANELS = 1;
-constexpr kit::LParam RESELECT_SAVED_TOOL = 2;
-constexpr kit::WParam NO_POSITION = 0xFFFFFFFF;
-
 void postToFrame(std::uint32_t message, kit::WParam wParam, kit::LParam lParam) {
     kit::postMessage(editorState.frameWindow, message, wParam, lParam);
 }
@@ -102,16 +96,16 @@ void ToolOptionsPanel::chooseZoom(int y) {
     if (!choose(editorState.zoomIndex, listRowAt(4, kit::clientRect(hwnd()).height(), y))) return;
     editorState.refreshZoom();
     kit::updateWindow(hwnd());
-    postToFrame(UM_FRAME_REFRESH, 1, RESCALE_CANVAS);
-    postToFrame(UM_FRAME_REFRESH, 0, REPAINT_SIDE_PANELS);
-    postToFrame(UM_FRAME_REFRESH, 0, RESELECT_SAVED_TOOL);
-    postToFrame(UM_UPDATE_STATUS, NO_POSITION, NO_POSITION);
+    postToFrame(UM_FRAME_REFRESH, 1, REFRESH_CANVAS);
+    postToFrame(UM_FRAME_REFRESH, 0, REFRESH_SIDE_PANELS);
+    postToFrame(UM_FRAME_REFRESH, 0, REFRESH_SAVED_TOOL);
+    postToFrame(UM_UPDATE_STATUS, STATUS_NONE, STATUS_NONE);
 }
 
 // The canvas drops its feedback and stops the spray, which worked with the
 // old size.
 void ToolOptionsPanel::chooseSizeOrWidth(int& field, std::optional<int> hit) {
-    if (choose(field, hit)) postToFrame(UM_FRAME_REFRESH, 0, RESCALE_CANVAS);
+    if (choose(field, hit)) postToFrame(UM_FRAME_REFRESH, 0, REFRESH_CANVAS);
 }
 
 // The floating selection or the text box is drawn again with the new
@@ -119,7 +113,7 @@ void ToolOptionsPanel::chooseSizeOrWidth(int& field, std::optional<int> hit) {
 void ToolOptionsPanel::chooseBackground(int x, int y) {
     const kit::Rect c = kit::clientRect(hwnd());
     if (!choose(editorState.selectionBackground, backgroundAt(c.width(), c.height(), x, y))) return;
-    postToFrame(UM_FRAME_REFRESH, 0, RESCALE_CANVAS);
+    postToFrame(UM_FRAME_REFRESH, 0, REFRESH_CANVAS);
     const bool text = editorState.currentTool == ToolText;
     kit::postMessage(editorState.canvasWindow, text ? UM_TEXT_STYLE_CHANGED : UM_SELECTION_STYLE_CHANGED);
 }

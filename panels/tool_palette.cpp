@@ -13,10 +13,8 @@
 
 namespace {
 
-// The strip holds one button per command from 3003 to 3023, in that order,
-// wrapped into rows of three by its 88-pixel width.
-constexpr int FIRST_BUTTON = res::CMD_TOOL_SELECT_RECT;
-constexpr int LAST_BUTTON = res::CMD_TOOL_ELLIPSE_FILLED;
+// The strip holds one button per command from FIRST_COMMAND to
+// LAST_COMMAND, in that order, wrapped into rows of three by its 88-pixel width.
 constexpr kit::Point BUTTON_SIZE{29, 27};
 constexpr kit::Point IMAGE_SIZE{22, 20};
 constexpr int BUTTONS_BOTTOM = 189;  // 7 rows of 27
@@ -138,7 +136,7 @@ void ToolPalette::createButtons(const kit::Rect& client) {
     setup.imageSize = IMAGE_SIZE;
     setup.images = images.get();
     setup.transparent = kit::COLOR_BTNFACE;
-    for (int command = FIRST_BUTTON; command <= LAST_BUTTON; ++command) setup.commands.push_back(command);
+    for (int command = FIRST_COMMAND; command <= LAST_COMMAND; ++command) setup.commands.push_back(command);
     buttons_ = std::make_unique<kit::ButtonStrip>(setup);
     buttons_->create(hwnd(), {client.left, client.top, client.right, BUTTONS_BOTTOM});
     kit::updateWindow(buttons_->hwnd());

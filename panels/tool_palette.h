@@ -14,10 +14,14 @@
 #include "panels/tool_options_panel.h"
 #include "platform/kit/core/button_strip.h"
 #include "platform/kit/core/window.h"
+#include "resources/commands.h"
 
 class ToolPalette : public kit::Window {
 public:
     static constexpr int MAX_PALETTE_INDEX = 21;
+    // The buttons' commands, 3003..3023: the palette chooses a tool for each.
+    static constexpr int FIRST_COMMAND = res::CMD_TOOL_SELECT_RECT;
+    static constexpr int LAST_COMMAND = res::CMD_TOOL_ELLIPSE_FILLED;
 
     ToolPalette();
     // A visible child with a 1-pixel static edge and the button face; its

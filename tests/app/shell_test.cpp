@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr kit::WParam NO_POSITION = 0xFFFFFFFF;
-constexpr kit::LParam NO_SIZE = 0xFFFFFFFF;
-
 TEST(StartUp, ShowsAnUntitled48By48ImageIn600By600AtTheTopLeft) {
     Harness h;
     EXPECT_EQ(h.title(), "Ралмина - <без имени>");
@@ -79,7 +76,7 @@ TEST(StatusBar, UpdateStatusWritesPositionSizeAndZoom) {
     const Step steps[] = {
         {5 + 65536 * 7, 3 + 65536 * 4, 0, "X:5 Y:7", "CX:3 CY:4", "1:1"},
         // No position keeps the pane; no size empties it.
-        {NO_POSITION, NO_SIZE, 1, "X:5 Y:7", "", "4:1"},
+        {STATUS_NONE, STATUS_NONE, 1, "X:5 Y:7", "", "4:1"},
         {0, 0, 2, "X:0 Y:0", "CX:0 CY:0", "8:1"},
         {0xFFFF + 65536u * 0xFFFE, 0xFFFE, 3, "X:65535 Y:65534", "CX:65534 CY:0", "10:1"},
     };

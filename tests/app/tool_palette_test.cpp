@@ -192,6 +192,28 @@ TEST(ToolPalette, TextAndSprayRememberTheToolBeforeThemAndTextOpensAndCloses) {
     EXPECT_EQ(textMessages(), (std::vector<std::uint32_t>{UM_END_TEXT, UM_BEGIN_TEXT}));
 }
 
+// The menu's tool commands reach the palette, which chooses for each what
+// its button chooses.
+TEST(ToolPalette, EachMenuToolCommandChoosesAsItsButton) {
+    const int commands[] = {res::CMD_TOOL_ERASER, res::CMD_TOOL_FILL, res::CMD_TOOL_ZOOM,
+                            res::CMD_TOOL_PENCIL, res::CMD_TOOL_BRUSH, res::CMD_TOOL_SPRAY,
+                            res::CMD_TOOL_LINE, res::CMD_TOOL_CURVE};
+    std::vector<int> all(std::begin(commands), std::end(commands));
+    for (int c = res::CMD_TOOL_RECT; c <= res::CMD_TOOL_ELLIPSE_FILLED; ++c) all.push_back(c);
+    Harness h;
+    for (int c : all) {
+        clickButton(h, c);
+        const int tool = h.state().currentTool, mode = palette(h).optionsPanel().mode();
+        palette(h).selectTool(PALETTE_NO_TOOL);
+        h.command(c);
+        h.pump();
+        EXPECT_EQ(pressedButtons(h), std::vector<int>{c}) << c;
+        EXPECT_EQ(palette(h).optionsPanel().mode(), mode) << c;
+        // The magnifier keeps the tool in use, here none.
+        EXPECT_EQ(h.state().currentTool, c == res::CMD_TOOL_ZOOM ? ToolNone : tool) << c;
+    }
+}
+
 TEST(ToolPalette, FrameCommandsChooseToolsAndSelectAllTheSelectionPage) {
     Harness h;
     h.command(res::CMD_TOOL_ELLIPSE_OUTLINED);
