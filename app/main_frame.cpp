@@ -7,7 +7,6 @@
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
-#include "panels/library_panel.h"
 #include "platform/kit/host_widget.h"
 #include "resources/accelerators.h"
 #include "resources/commands.h"
@@ -117,7 +116,6 @@ void MainFrame::createBars() {
 }
 
 void MainFrame::createClient() {
-    client_.splitter().setLibraryPaneFactory(makeLibraryPanel);
     client_.create(hwnd(), kit::clientRect(hwnd()));
 }
 

@@ -72,16 +72,14 @@ void EditorSplitter::enterLibraryLayout() {
         preview_->destroy();
         preview_.reset();
     }
-    if (!library_ && libraryFactory_) {
-        library_ = libraryFactory_(editorState.libraryCellWidth, editorState.libraryCellHeight);
-        if (library_) {
-            library_->create(hwnd(), {0, 0, 1, 1});
-            kit::updateWindow(library_->hwnd());
-            setPanes(library_->hwnd(), canvas_.hwnd(), barPosition != -1);
-        }
+    if (!library_) {
+        library_ = std::make_unique<LibraryPanel>(editorState.libraryCellWidth, editorState.libraryCellHeight);
+        library_->create(hwnd(), {0, 0, 1, 1});
+        kit::updateWindow(library_->hwnd());
+        setPanes(library_->hwnd(), canvas_.hwnd(), barPosition != -1);
     }
-    editorState.previewWindow = library_ ? library_->previewWindow() : kit::NO_WINDOW;
-    editorState.libraryGridWindow = library_ ? library_->gridWindow() : kit::NO_WINDOW;
+    editorState.previewWindow = library_->previewWindow();
+    editorState.libraryGridWindow = library_->gridWindow();
     editorState.libraryEditing = 1;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "canvas/canvas_view.h"
-#include "panels/library_pane.h"
+#include "panels/library_panel.h"
 #include "panels/preview_view.h"
 #include "platform/kit/core/splitter.h"
 
@@ -20,10 +20,6 @@ public:
     // A visible child with a 1-pixel static edge and the button face.
     kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect);
 
-    // Where the library layout's left pane comes from; none: the library
-    // layout has no left pane.
-    void setLibraryPaneFactory(LibraryPaneFactory factory) { libraryFactory_ = std::move(factory); }
-
     // Normal (0) or library (1) layout; resets the tool and reloads the edit area.
     void switchLayout(int layout);
     // Rebuilds editBitmap for the current layout and tells the other windows.
@@ -34,7 +30,7 @@ public:
     int layout() const { return layout_; }
     CanvasView& canvas() { return canvas_; }
     PreviewView* preview() { return preview_.get(); }
-    LibraryPane* libraryPane() { return library_.get(); }
+    LibraryPanel* libraryPanel() { return library_.get(); }
 
 protected:
     int initialPosition() const override { return editorState.splitterPosition; }
@@ -53,8 +49,7 @@ private:
     void useEditBitmap(gdi::BitmapPtr bitmap);
 
     std::unique_ptr<PreviewView> preview_;
-    std::unique_ptr<LibraryPane> library_;
-    LibraryPaneFactory libraryFactory_;
+    std::unique_ptr<LibraryPanel> library_;
     int layout_ = NORMAL_LAYOUT;
     CanvasView canvas_;
 };

@@ -106,7 +106,3 @@ void LibraryPanel::resetPreviewScroll() {
     kit::setScrollInfo(preview_.hwnd(), kit::SB_HORZ, 0, 0, 0, 0);
     kit::invalidateRect(preview_.hwnd(), std::nullopt, true);
 }
-
-std::unique_ptr<LibraryPane> makeLibraryPanel(int cellWidth, int cellHeight) {
-    return std::make_unique<LibraryPanel>(cellWidth, cellHeight);
-}

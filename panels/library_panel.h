@@ -8,24 +8,27 @@
 //   centred on it
 //   the grid from 6 pixels below the preview to the panel's bottom
 
-#include <memory>
-
+#include "image/editor_state.h"
 #include "panels/library_grid_view.h"
-#include "panels/library_pane.h"
 #include "panels/preview_view.h"
+#include "platform/kit/core/window.h"
 #include "platform/kit/core/picture_button.h"
 
-class LibraryPanel : public LibraryPane {
+class LibraryPanel : public kit::Window {
 public:
     LibraryPanel(int cellWidth, int cellHeight);
     ~LibraryPanel() override;
 
     // A visible child with a 2-pixel sunken edge and the button face.
-    kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect) override;
-    kit::Hwnd previewWindow() const override { return preview_.hwnd(); }
-    kit::Hwnd gridWindow() const override { return grid_.hwnd(); }
-    void setCell(int column, int row, int cellWidth, int cellHeight) override;
-    Extent cellSize() const override { return cell_; }
+    kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect);
+    // The actual-size view of the pictogram, and the grid of cells.
+    kit::Hwnd previewWindow() const { return preview_.hwnd(); }
+    kit::Hwnd gridWindow() const { return grid_.hwnd(); }
+    // The pictogram being edited and the cell size: the cell is selected in
+    // the grid and the panel laid out.
+    void setCell(int column, int row, int cellWidth, int cellHeight);
+    // The cell size the panel holds.
+    Extent cellSize() const { return cell_; }
 
     // The pictogram last opened (column, row).
     gdi::Point currentCell() const { return current_; }
@@ -47,6 +50,3 @@ private:
     LibraryGridView grid_;
     kit::PictureButton addRow_, addColumn_;
 };
-
-// The splitter's factory of library panes (setLibraryPaneFactory).
-std::unique_ptr<LibraryPane> makeLibraryPanel(int cellWidth, int cellHeight);

@@ -100,57 +100,22 @@ TEST(CanvasLayout, ThePreviewSettlesItsBarsAsTheFrameShrinks) {
     }
 }
 
-// A library pane as the library panel will be: a window with its preview
-// and grid, recording the cell it is told.
-class FakeLibraryPane : public LibraryPane {
-public:
-    FakeLibraryPane(int cw, int ch) : cell_{cw, ch} {}
-    kit::Hwnd create(kit::Hwnd parent, const kit::Rect& rect) override {
-        kit::CreateParams p;
-        p.parent = parent;
-        p.rect = rect;
-        if (!Window::create(p)) return kit::NO_WINDOW;
-        preview_.create(hwnd(), {0, 0, cell_.cx + 2, cell_.cy + 2});
-        p.parent = hwnd();
-        p.rect = {0, 40, 100, 140};
-        grid_.create(p);
-        return hwnd();
-    }
-    kit::Hwnd previewWindow() const override { return preview_.hwnd(); }
-    kit::Hwnd gridWindow() const override { return grid_.hwnd(); }
-    void setCell(int column, int row, int cw, int ch) override {
-        lastCell = {column, row, cw, ch};
-        cell_ = {cw, ch};
-    }
-    Extent cellSize() const override { return cell_; }
-    kit::Rect lastCell{-1, -1, -1, -1};
-
-private:
-    Extent cell_;
-    PreviewView preview_;
-    kit::Window grid_;
-};
-
 TEST(CanvasLayout, LibraryLayoutEditsOnePictogramAndBack) {
     Harness h;
     EditorState& s = h.state();
-    FakeLibraryPane* pane = nullptr;
-    clientPane(h).splitter().setLibraryPaneFactory([&pane](int cw, int ch) {
-        auto p = std::make_unique<FakeLibraryPane>(cw, ch);
-        pane = p.get();
-        return p;
-    });
     editImage.bitmap()->setPixel(17, 16, 0x0000FF);
     h.clearPosted();
     h.command(res::CMD_LIBRARY_MODE);
     h.pump();
+    const LibraryPanel* pane = clientPane(h).splitter().libraryPanel();
     ASSERT_NE(pane, nullptr);
     const std::vector<std::uint32_t> toPane = h.messagesPostedTo(clientPane(h).hwnd());
     EXPECT_NE(std::find(toPane.begin(), toPane.end(), UM_REFRESH_PALETTE), toPane.end());
     EXPECT_EQ(s.libraryEditing, 1);
     EXPECT_EQ(s.previewWindow, pane->previewWindow());
     EXPECT_EQ(s.libraryGridWindow, pane->gridWindow());
-    EXPECT_EQ(pane->lastCell, (kit::Rect{0, 0, 16, 15}));
+    EXPECT_EQ(pane->currentCell(), (gdi::Point{0, 0}));
+    EXPECT_EQ(pane->cellSize(), (Extent{16, 15}));
     ASSERT_TRUE(s.editBitmap);
     EXPECT_EQ(s.editBitmap->width(), 16);
     EXPECT_EQ(s.editBitmap->height(), 15);

@@ -65,7 +65,7 @@ public:
         EXPECT_NE(panel(), nullptr) << "the splitter makes a library panel";
     }
 
-    LibraryPanel* panel() { return dynamic_cast<LibraryPanel*>(h.frame().clientPane().splitter().libraryPane()); }
+    LibraryPanel* panel() { return h.frame().clientPane().splitter().libraryPanel(); }
     Grid& grid() { return panel()->grid(); }
     kit::Hwnd gridWindow() { return h.state().libraryGridWindow; }
     gdi::Bitmap& image() { return *editImage.bitmap(); }
