@@ -5,7 +5,6 @@
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_paint.h"
 #include "canvas/tool_values.h"
-#include "canvas/window_params.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
 #include "resources/commands.h"
@@ -50,7 +49,7 @@ CanvasView::CanvasView() {
 CanvasView::~CanvasView() { destroy(); }
 
 kit::Hwnd CanvasView::create(kit::Hwnd parent, const gdi::Rect& rect) {
-    return ScrollView::create(childWindowParams(
+    return ScrollView::create(kit::childWindowParams(
         parent, rect, kit::WS_CLIENTEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
         "CanvasView", kit::COLOR_WINDOW));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 
@@ -20,7 +19,7 @@ ClientPane::~ClientPane() {
 
 kit::Hwnd ClientPane::create(kit::Hwnd parent, const kit::Rect& rect) {
     return Window::create(
-        childWindowParams(parent, rect, kit::WS_CLIPCHILDREN, "ClientPane", kit::COLOR_BTNFACE));
+        kit::childWindowParams(parent, rect, kit::WS_CLIPCHILDREN, "ClientPane", kit::COLOR_BTNFACE));
 }
 
 kit::LResult ClientPane::onCreate(kit::WParam, kit::LParam, bool&) {

@@ -1,6 +1,5 @@
 #include "panels/color_cells.h"
 
-#include "canvas/window_params.h"
 #include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
 #include "resources/cursors.h"
@@ -19,7 +18,7 @@ void drawSwatch(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef c) {
 ColorIndicator::ColorIndicator() { onMessage(kit::WM_PAINT, &ColorIndicator::onPaint); }
 
 kit::Hwnd ColorIndicator::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p = childWindowParams(parent, rect, kit::WS_CLIENTEDGE, "ColorIndicator",
+    kit::CreateParams p = kit::childWindowParams(parent, rect, kit::WS_CLIENTEDGE, "ColorIndicator",
                                             kit::COLOR_BTNFACE);
     p.cursor = kit::IDC_ARROW;
     return Window::create(p);
@@ -60,7 +59,7 @@ ColorCell::ColorCell(gdi::ColorRef c) : color_(c) {
 
 kit::Hwnd ColorCell::create(kit::Hwnd parent, gdi::Point at) {
     kit::CreateParams p =
-        childWindowParams(parent, {at.x, at.y, at.x + SIDE, at.y + SIDE}, 0, "ColorCell", kit::COLOR_WINDOW);
+        kit::childWindowParams(parent, {at.x, at.y, at.x + SIDE, at.y + SIDE}, 0, "ColorCell", kit::COLOR_WINDOW);
     p.cursor = kit::loadCursor(res::IDC_PIPETTE_CURSOR);
     return Window::create(p);
 }

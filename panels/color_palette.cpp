@@ -1,7 +1,6 @@
 #include "panels/color_palette.h"
 
 #include "canvas/tool_values.h"
-#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 #include "image/standard_colors.h"
@@ -31,7 +30,7 @@ ColorPalette::ColorPalette() {
 }
 
 kit::Hwnd ColorPalette::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p = childWindowParams(parent, rect, kit::WS_STATICEDGE, "ColorPalette",
+    kit::CreateParams p = kit::childWindowParams(parent, rect, kit::WS_STATICEDGE, "ColorPalette",
                                             kit::COLOR_BTNFACE);
     p.cursor = kit::loadCursor(res::IDC_PIPETTE_CURSOR);
     return Window::create(p);

@@ -1,7 +1,6 @@
 #include "panels/editor_splitter.h"
 
 #include "canvas/tool_values.h"
-#include "canvas/window_params.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
 
@@ -15,7 +14,7 @@ EditorSplitter::EditorSplitter() {
 EditorSplitter::~EditorSplitter() { destroy(); }
 
 kit::Hwnd EditorSplitter::create(kit::Hwnd parent, const kit::Rect& rect) {
-    return Splitter::create(childWindowParams(parent, rect, kit::WS_STATICEDGE, "EditorSplitter",
+    return Splitter::create(kit::childWindowParams(parent, rect, kit::WS_STATICEDGE, "EditorSplitter",
                                               kit::COLOR_BTNFACE));
 }
 

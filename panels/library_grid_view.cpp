@@ -2,7 +2,6 @@
 
 #include "panels/library_grid_view.h"
 
-#include "canvas/window_params.h"
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "resources/commands.h"
@@ -52,7 +51,7 @@ LibraryGridView::LibraryGridView() {
 LibraryGridView::~LibraryGridView() { destroy(); }
 
 kit::Hwnd LibraryGridView::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p = childWindowParams(
+    kit::CreateParams p = kit::childWindowParams(
         parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
         "LibraryGridView", kit::COLOR_WINDOW);
     p.cursor = kit::IDC_ARROW;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "canvas/window_params.h"
 #include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
 #include "resources/bitmaps.h"
@@ -39,7 +38,7 @@ LibraryPanel::LibraryPanel(int cellWidth, int cellHeight) : cell_{cellWidth, cel
 LibraryPanel::~LibraryPanel() { destroy(); }
 
 kit::Hwnd LibraryPanel::create(kit::Hwnd parent, const kit::Rect& rect) {
-    return Window::create(childWindowParams(parent, rect, kit::WS_CLIENTEDGE, "LibraryPanel", kit::COLOR_BTNFACE));
+    return Window::create(kit::childWindowParams(parent, rect, kit::WS_CLIENTEDGE, "LibraryPanel", kit::COLOR_BTNFACE));
 }
 
 kit::LResult LibraryPanel::onCreate(kit::WParam, kit::LParam, bool&) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 
@@ -14,7 +13,7 @@ PreviewView::PreviewView() {
 }
 
 kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {
-    kit::CreateParams p = childWindowParams(
+    kit::CreateParams p = kit::childWindowParams(
         parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
         "PreviewView", kit::COLOR_WINDOW);
     p.cursor = kit::IDC_ARROW;

@@ -1,11 +1,10 @@
 #include "panels/side_panel.h"
 
-#include "canvas/window_params.h"
 
 SidePanel::SidePanel() { onMessage(kit::WM_CREATE, &SidePanel::onCreate); }
 
 kit::Hwnd SidePanel::create(kit::Hwnd parent, const kit::Rect& rect) {
-    return Window::create(childWindowParams(parent, rect, kit::WS_STATICEDGE, "TOOLCNTWNDCLASS",
+    return Window::create(kit::childWindowParams(parent, rect, kit::WS_STATICEDGE, "TOOLCNTWNDCLASS",
                                             kit::COLOR_BTNFACE));
 }
 

@@ -1,7 +1,6 @@
 #include "panels/tool_options_panel.h"
 
 #include "canvas/tool_values.h"
-#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
@@ -32,7 +31,7 @@ ToolOptionsPanel::ToolOptionsPanel()
 }
 
 kit::Hwnd ToolOptionsPanel::create(kit::Hwnd parent, const kit::Rect& rect) {
-    return Window::create(childWindowParams(parent, rect, kit::WS_STATICEDGE, "ToolOptionsPanel",
+    return Window::create(kit::childWindowParams(parent, rect, kit::WS_STATICEDGE, "ToolOptionsPanel",
                                             kit::COLOR_BTNFACE));
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "canvas/tool_values.h"
-#include "canvas/window_params.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
@@ -112,7 +111,7 @@ ToolPalette::ToolPalette() {
 }
 
 kit::Hwnd ToolPalette::create(kit::Hwnd parent, const kit::Rect& rect) {
-    const kit::Hwnd h = Window::create(childWindowParams(parent, rect, kit::WS_STATICEDGE, "ToolPalette",
+    const kit::Hwnd h = Window::create(kit::childWindowParams(parent, rect, kit::WS_STATICEDGE, "ToolPalette",
                                                          kit::COLOR_BTNFACE));
     editorState.toolPaletteWindow = h;
     return h;

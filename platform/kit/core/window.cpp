@@ -10,6 +10,17 @@ namespace kit {
 using detail::record;
 using detail::WindowRecord;
 
+CreateParams childWindowParams(Hwnd parent, const Rect& rect, std::uint32_t extraStyle, const char* className,
+                               gdi::ColorRef background) {
+    CreateParams p;
+    p.parent = parent;
+    p.rect = rect;
+    p.style = WS_CHILD | WS_VISIBLE | extraStyle;
+    p.className = className;
+    p.background = background;
+    return p;
+}
+
 Window::Window() = default;
 
 Window::~Window() {

@@ -62,6 +62,11 @@ struct CreateParams {
     Hwnd owner = NO_WINDOW;
 };
 
+// A visible child of parent with a frame style (extraStyle), a class name
+// and a background.
+CreateParams childWindowParams(Hwnd parent, const Rect& rect, std::uint32_t extraStyle, const char* className,
+                               gdi::ColorRef background);
+
 class Window {
 public:
     Window();
