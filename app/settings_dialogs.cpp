@@ -5,7 +5,6 @@
 
 #include "image/edit_image.h"
 #include "platform/kit/core/message_box.h"
-#include "platform/kit/edit_focus.h"
 #include "resources/dialogs.h"
 #include "resources/strings.h"
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <climits>
 
 #include "platform/kit/core/loop.h"
@@ -80,6 +81,14 @@ void QtHost::cursorChanged(Cursor cursor) {
 
 void QtHost::focusChanged(Hwnd hwnd) {
     if (FrameWidget* f = frame(hwnd)) f->client()->setFocus(Qt::OtherFocusReason);
+}
+
+void QtHost::editTextSelected(Hwnd edit) {
+    FrameWidget* f = frame(edit);
+    QLineEdit* line = f ? f->client()->findChild<QLineEdit*>() : nullptr;
+    if (!line) return;
+    line->setFocus(Qt::OtherFocusReason);
+    line->selectAll();
 }
 
 // The grab brings events from outside the program's widgets; inside them

@@ -26,6 +26,7 @@ public:
     void surfaceChanged(Hwnd hwnd, const gdi::Rect& rect) override;
     void cursorChanged(Cursor cursor) override;
     void focusChanged(Hwnd hwnd) override;
+    void editTextSelected(Hwnd edit) override;
     void captureChanged(Hwnd hwnd) override;
     void pointerMoved(Hwnd hwnd, gdi::Point client) override;
     void wake() override;

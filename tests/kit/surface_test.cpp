@@ -27,6 +27,7 @@ public:
     void surfaceChanged(Hwnd hwnd, const gdi::Rect& rect) override { changes.push_back({hwnd, rect}); }
     void cursorChanged(Cursor) override {}
     void focusChanged(Hwnd) override {}
+    void editTextSelected(Hwnd) override {}
     void captureChanged(Hwnd) override {}
     void pointerMoved(Hwnd, gdi::Point) override {}
     void wake() override {}

@@ -54,6 +54,9 @@ void WindowTracker::cursorChanged(kit::Cursor cursor) {
 void WindowTracker::focusChanged(kit::Hwnd hwnd) {
     if (inner_) inner_->focusChanged(hwnd);
 }
+void WindowTracker::editTextSelected(kit::Hwnd edit) {
+    if (inner_) inner_->editTextSelected(edit);
+}
 void WindowTracker::captureChanged(kit::Hwnd hwnd) {
     if (inner_) inner_->captureChanged(hwnd);
 }

@@ -41,6 +41,7 @@ public:
     void surfaceChanged(kit::Hwnd hwnd, const gdi::Rect& rect) override;
     void cursorChanged(kit::Cursor cursor) override;
     void focusChanged(kit::Hwnd hwnd) override;
+    void editTextSelected(kit::Hwnd edit) override;
     void captureChanged(kit::Hwnd hwnd) override;
     void pointerMoved(kit::Hwnd hwnd, gdi::Point client) override;
     void wake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/kit/core/host.h"
 #include "platform/kit/core/registry.h"
 
 namespace kit {
@@ -121,6 +122,13 @@ void typeText(Hwnd edit, const std::string& text) {
     if (typed == windowText(edit)) return;
     setWindowText(edit, typed);
     postMessage(parentOf(edit), WM_COMMAND, makeLong(controlId(edit), EN_CHANGE), edit);
+}
+
+void focusEditText(Hwnd edit) {
+    const Control* c = controlOf(edit);
+    if (!c || c->kind() != ControlKind::Edit) return;
+    setFocus(edit);
+    if (Host* h = host()) h->editTextSelected(edit);
 }
 
 std::optional<std::uint32_t> unsignedValue(Hwnd edit) {

@@ -91,5 +91,8 @@ std::optional<std::uint32_t> unsignedValue(Hwnd edit);
 // an int; otherwise value keeps what it had. True when it stored.
 bool readUnsigned(Hwnd edit, int& value);
 void setUnsigned(Hwnd edit, std::uint32_t value);
+// Points the user at an edit, as after a refused value: the focus goes to
+// it with its whole text selected, so that typing replaces the value.
+void focusEditText(Hwnd edit);
 
 }  // namespace kit

@@ -29,6 +29,9 @@ public:
 
     virtual void cursorChanged(Cursor cursor) = 0;
     virtual void focusChanged(Hwnd hwnd) = 0;
+    // The edit has the focus with its whole text selected (focusEditText),
+    // so that typing replaces the text.
+    virtual void editTextSelected(Hwnd edit) = 0;
     virtual void captureChanged(Hwnd hwnd) = 0;
     // The pointer was moved by the program, to this point of the window's
     // client area.
