@@ -1,13 +1,8 @@
 #include "app/main_frame.h"
 
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QToolBar>
-
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
-#include "platform/kit/host_widget.h"
 #include "resources/accelerators.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
@@ -30,8 +25,8 @@ struct RowHeights {
 };
 
 RowHeights rowHeights(const MainFrame& frame) {
-    return {frame.menuBar().widget()->sizeHint().height(), frame.toolBar().widget()->sizeHint().height(),
-            frame.statusBar().widget()->sizeHint().height()};
+    return {frame.menuBar().preferredHeight(), frame.toolBar().preferredHeight(),
+            frame.statusBar().preferredHeight()};
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
     // Wide enough for every tool-bar button, tall enough for the three bars
     // and a strip of the client pane.
     const RowHeights rows = rowHeights(*this);
-    kit::setMinimumSize(hwnd(), toolBar_->widget()->sizeHint().width(),
+    kit::setMinimumSize(hwnd(), toolBar_->preferredWidth(),
                         rows.menu + rows.tools + rows.status + LEAST_CLIENT_HEIGHT);
     editImage.recreate(48, 48, 4, false, false);
     editorState.imageWidth = 48;
@@ -106,12 +101,10 @@ kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
 }
 
 void MainFrame::createBars() {
-    QWidget* host = kit::hostWidget(hwnd());
     const res::ToolBarResource* images = res::findToolBar(res::IDR_MAIN_TOOLBAR);
-    menuBar_ = std::make_unique<kit::FrameMenuBar>(host, hwnd(), res::findMenu(res::IDR_MAIN_MENU),
-                                                   images);
-    toolBar_ = std::make_unique<kit::FrameToolBar>(host, hwnd(), *images);
-    statusBar_ = std::make_unique<kit::FrameStatusBar>(host, STATUS_PANES);
+    menuBar_ = std::make_unique<kit::FrameMenuBar>(hwnd(), res::findMenu(res::IDR_MAIN_MENU), images);
+    toolBar_ = std::make_unique<kit::FrameToolBar>(hwnd(), *images);
+    statusBar_ = std::make_unique<kit::FrameStatusBar>(hwnd(), STATUS_PANES);
     statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
 }
 
@@ -129,9 +122,9 @@ void MainFrame::layoutFrame() {
     const RowHeights rows = rowHeights(*this);
     const int top = rows.menu + rows.tools;
     const int bottom = std::max(top, client.height() - rows.status);
-    menuBar_->widget()->setGeometry(0, 0, width, rows.menu);
-    toolBar_->widget()->setGeometry(0, rows.menu, width, rows.tools);
-    statusBar_->widget()->setGeometry(0, bottom, width, rows.status);
+    menuBar_->place(0, width);
+    toolBar_->place(rows.menu, width);
+    statusBar_->place(bottom, width);
     if (hasClient()) kit::moveWindow(client_.hwnd(), {0, top, width, bottom});
 }
 

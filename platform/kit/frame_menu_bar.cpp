@@ -6,12 +6,12 @@
 
 #include "platform/kit/core/window.h"
 #include "platform/kit/frame_art.h"
+#include "platform/kit/host_widget.h"
 
 namespace kit {
 
-FrameMenuBar::FrameMenuBar(QWidget* parent, Hwnd owner, std::span<const res::MenuEntry> menu,
-                           const res::ToolBarResource* images)
-    : owner_(owner), bar_(new QMenuBar(parent)) {
+FrameMenuBar::FrameMenuBar(Hwnd owner, std::span<const res::MenuEntry> menu, const res::ToolBarResource* images)
+    : owner_(owner), bar_(new QMenuBar(hostWidget(owner))) {
     // Open popups by depth: open[d] receives the entries of depth d + 1.
     std::vector<QMenu*> open;
     for (const res::MenuEntry& entry : menu) {
@@ -65,5 +65,9 @@ void FrameMenuBar::watch(QMenu* menu, int topIndex) {
 }
 
 FrameMenuBar::~FrameMenuBar() { delete bar_.data(); }
+
+int FrameMenuBar::preferredHeight() const { return bar_->sizeHint().height(); }
+
+void FrameMenuBar::place(int top, int width) { bar_->setGeometry(0, top, width, preferredHeight()); }
 
 }  // namespace kit

@@ -31,15 +31,19 @@ constexpr int MENUSELECT_POPUP = 1;
 
 class FrameMenuBar {
 public:
-    // The bar is a child of parent (Qt deletes it with the parent); images may be null.
-    FrameMenuBar(QWidget* parent, Hwnd owner, std::span<const res::MenuEntry> menu,
-                 const res::ToolBarResource* images);
+    // The bar is a child of the owner's client area (Qt deletes it with the
+    // owner); images may be null.
+    FrameMenuBar(Hwnd owner, std::span<const res::MenuEntry> menu, const res::ToolBarResource* images);
     // Deletes the bar unless Qt has already deleted it with its parent.
     ~FrameMenuBar();
     FrameMenuBar(const FrameMenuBar&) = delete;
     FrameMenuBar& operator=(const FrameMenuBar&) = delete;
 
     QMenuBar* widget() const { return bar_; }
+    // The height the bar asks for; place puts it across the owner's client
+    // area at top, width wide and that high.
+    int preferredHeight() const;
+    void place(int top, int width);
     const std::vector<QMenu*>& popups() const { return popups_; }
 
     // The items by command id, with their enabled and checked states.

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "platform/kit/host_widget.h"
 #include "platform/kit/window_widgets.h"
 #include "resources/strings.h"
 
@@ -191,6 +192,12 @@ void FrameStatusBar::setSimpleText(const std::string& text) {
 
 std::string FrameStatusBar::simpleText() const { return simpleLabel_->text(); }
 
+FrameStatusBar::FrameStatusBar(Hwnd frame, std::span<const int> panes) : FrameStatusBar(hostWidget(frame), panes) {}
+
 FrameStatusBar::~FrameStatusBar() { delete bar_.data(); }
+
+int FrameStatusBar::preferredHeight() const { return bar_->sizeHint().height(); }
+
+void FrameStatusBar::place(int top, int width) { bar_->setGeometry(0, top, width, preferredHeight()); }
 
 }  // namespace kit

@@ -16,6 +16,8 @@ class QWidget;
 #include <QPointer>
 #include <QStatusBar>
 
+#include "platform/kit/core/messages.h"
+
 namespace kit {
 
 // Pane id of the default pane.
@@ -26,12 +28,18 @@ public:
     // panes: DEFAULT_PANE and string ids, left to right. The bar has a size
     // grip and is a child of parent (Qt deletes it with the parent).
     FrameStatusBar(QWidget* parent, std::span<const int> panes);
+    // The same in the frame window's client area.
+    FrameStatusBar(Hwnd frame, std::span<const int> panes);
     // Deletes the bar unless Qt has already deleted it with its parent.
     ~FrameStatusBar();
     FrameStatusBar(const FrameStatusBar&) = delete;
     FrameStatusBar& operator=(const FrameStatusBar&) = delete;
 
     QStatusBar* widget() const { return bar_; }
+    // The height the bar asks for; place puts it across the owner's client
+    // area at top, width wide and that high.
+    int preferredHeight() const;
+    void place(int top, int width);
 
     // Unknown pane ids are ignored (text) or give empty text and width 0.
     void setPaneText(int pane, const std::string& text);

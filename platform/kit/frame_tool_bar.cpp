@@ -6,12 +6,13 @@
 
 #include "platform/kit/core/window.h"
 #include "platform/kit/frame_art.h"
+#include "platform/kit/host_widget.h"
 #include "resources/strings.h"
 
 namespace kit {
 
-FrameToolBar::FrameToolBar(QWidget* parent, Hwnd owner, const res::ToolBarResource& resource)
-    : owner_(owner), bar_(new QToolBar(parent)) {
+FrameToolBar::FrameToolBar(Hwnd owner, const res::ToolBarResource& resource)
+    : owner_(owner), bar_(new QToolBar(hostWidget(owner))) {
     bar_->setMovable(false);
     bar_->setFloatable(false);
     bar_->setIconSize(QSize(resource.imageWidth, resource.imageHeight));
@@ -40,5 +41,11 @@ void FrameToolBar::addButton(int command, const res::PixelArt& picture) {
 }
 
 FrameToolBar::~FrameToolBar() { delete bar_.data(); }
+
+int FrameToolBar::preferredWidth() const { return bar_->sizeHint().width(); }
+
+int FrameToolBar::preferredHeight() const { return bar_->sizeHint().height(); }
+
+void FrameToolBar::place(int top, int width) { bar_->setGeometry(0, top, width, preferredHeight()); }
 
 }  // namespace kit

@@ -21,14 +21,20 @@ constexpr int TOOLBAR_BUTTON_HEIGHT = 22;
 
 class FrameToolBar {
 public:
-    // The bar is a child of parent (Qt deletes it with the parent).
-    FrameToolBar(QWidget* parent, Hwnd owner, const res::ToolBarResource& resource);
+    // The bar is a child of the owner's client area (Qt deletes it with the owner).
+    FrameToolBar(Hwnd owner, const res::ToolBarResource& resource);
     // Deletes the bar unless Qt has already deleted it with its parent.
     ~FrameToolBar();
     FrameToolBar(const FrameToolBar&) = delete;
     FrameToolBar& operator=(const FrameToolBar&) = delete;
 
     QToolBar* widget() const { return bar_; }
+    // The width that shows every button.
+    int preferredWidth() const;
+    // The height the bar asks for; place puts it across the owner's client
+    // area at top, width wide and that high.
+    int preferredHeight() const;
+    void place(int top, int width);
 
     // The items by command id, with their enabled and checked states.
     CommandActions& actions() { return actions_; }
