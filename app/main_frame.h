@@ -76,8 +76,9 @@ private:
     // clipboard (main_frame_state.cpp).
     void refreshCommandStates();
 
-    // Status panes (main_frame_status.cpp).
+    // Status panes (main_frame_state.cpp).
     kit::LResult onUpdateStatus(kit::WParam, kit::LParam, bool&);
+    void showImagePane();
 
     // Commands and the messages other windows send (main_frame_commands.cpp).
     void registerCommands();
@@ -90,6 +91,7 @@ private:
     void exit();
     void selectTool(int paletteIndex);
     void reselectSavedTool();
+    void swapColors();
     void closePrompt();
 
     // Document commands (document_commands.cpp).

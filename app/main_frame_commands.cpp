@@ -13,8 +13,9 @@ namespace {
 
 // Edit commands posted on to the canvas under their own numbers (191 is
 // the canvas's cancel message).
-constexpr int CANVAS_COMMANDS[] = {res::CMD_UNDO, res::CMD_REDO,  res::CMD_CUT,
-                                   res::CMD_COPY, res::CMD_PASTE, res::CMD_CANCEL};
+constexpr int CANVAS_COMMANDS[] = {res::CMD_UNDO,  res::CMD_REDO,   res::CMD_CUT,
+                                   res::CMD_COPY,  res::CMD_PASTE,  res::CMD_CANCEL,
+                                   res::CMD_ERASE_SELECTION};
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void MainFrame::registerCommands() {
         {res::CMD_LIBRARY_PARAMETERS, &MainFrame::showLibraryParameters},
         {res::CMD_GRID, &MainFrame::showGridDialog},
         {res::CMD_ABOUT, &MainFrame::showAbout},
+        {res::CMD_SWAP_COLORS, &MainFrame::swapColors},
     };
     for (const FrameCommand& c : FRAME_COMMANDS) {
         onCommand(c.command, [this, h = c.handler](kit::WParam, kit::LParam, bool&) {
@@ -56,6 +58,13 @@ void MainFrame::registerCommands() {
             return kit::LResult(0);
         });
     }
+}
+
+// X, a tool key: not while the text tool is in use, whose box takes the typing.
+void MainFrame::swapColors() {
+    if (editorState.currentTool == ToolText) return;
+    forwardColorPick(UM_PICK_LEFT_COLOR, 0, kit::LParam(editorState.rightColor));
+    forwardColorPick(UM_PICK_RIGHT_COLOR, 0, kit::LParam(editorState.leftColor));
 }
 
 void MainFrame::forwardToCanvas(int command) {

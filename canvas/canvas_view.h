@@ -315,7 +315,11 @@ private:
     // Copy, Cut and Paste (clipboard_commands.cpp).
     void addClipboardMessages();
     void copySelection(bool cut);
+    // Delete: the selection goes as Cut takes it, the clipboard untouched.
+    void eraseSelection();
     void cutSelection();
+    // The selection's rectangle within the edit area; empty when none.
+    gdi::Rect selectedArea() const;
     void pasteFromClipboard();
     void putDownForPaste();
     // Asks, then enlarges the image to hold width by height; false when the

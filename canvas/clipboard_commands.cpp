@@ -5,7 +5,8 @@
 // edit surface, which shows floating pixels where they float and the
 // document everywhere else. Cut then takes the selection away: a marked one
 // is cut out of the image (one undo step), a floating one just goes, its
-// source having been cut out when it was lifted.
+// source having been cut out when it was lifted. Delete takes it away as
+// Cut does and leaves the clipboard alone.
 //
 // Paste: the picture, enlarging the image first when it is larger (after a
 // question; never in library mode), floats as a new rectangular selection at
@@ -53,15 +54,24 @@ void CanvasView::addClipboardMessages() {
         if (!holdsCapture()) pasteFromClipboard();
         return kit::LResult(0);
     });
+    onMessage(res::CMD_ERASE_SELECTION, [this](kit::WParam, kit::LParam, bool&) {
+        if (!holdsCapture()) eraseSelection();
+        return kit::LResult(0);
+    });
 }
 
 // ---- Copy and Cut --------------------------------------------------------------
 
+gdi::Rect CanvasView::selectedArea() const {
+    const EditorState& s = editorState;
+    if (!s.selectionActive || !s.editBitmap) return {};
+    return canvas::normalizeRect(s.selectionRect).intersect(editArea());
+}
+
 void CanvasView::copySelection(bool cut) {
     EditorState& s = editorState;
     eraseFeedback();
-    if (!s.selectionActive || !s.editBitmap) return;
-    const gdi::Rect r = canvas::normalizeRect(s.selectionRect).intersect(editArea());
+    const gdi::Rect r = selectedArea();
     if (r.isEmpty()) return;
     gdi::BitmapPtr picture = gdi::Bitmap::create(r.width(), r.height(), s.editBitmap->bitsPerPixel(),
                                                  s.editBitmap->colorTable());
@@ -73,6 +83,11 @@ void CanvasView::copySelection(bool cut) {
         board->setContents(canvas::copiedPicture(std::move(picture)));
     }
     if (cut) cutSelection();
+}
+
+void CanvasView::eraseSelection() {
+    eraseFeedback();
+    if (!selectedArea().isEmpty()) cutSelection();
 }
 
 // A lift or a paste whose selection goes without a stamp leaves its record

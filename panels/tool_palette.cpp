@@ -9,6 +9,7 @@
 #include "resources/bitmaps.h"
 #include "resources/commands.h"
 #include "resources/cursors.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -20,6 +21,15 @@ constexpr int BUTTONS_BOTTOM = 189;  // 7 rows of 27
 constexpr int OPTIONS_TOP = 191;
 
 constexpr int KEEP_TOOL = -1;
+
+// The notification code of a command that came from a key (the frame's
+// accelerators), beside a button's click.
+constexpr int ACCELERATOR = 1;
+
+// The palette indices of the shapes' first variants (empty); the outlined
+// and the filled one follow each.
+constexpr int SHAPE_FIRST_VARIANTS[] = {9, 12, 15};
+constexpr int SHAPE_VARIANTS = 3;
 constexpr int ZOOM_PAGE = 1;
 constexpr int TEXT_PAGE = 20;
 
@@ -103,11 +113,24 @@ ToolPalette::ToolPalette() {
     onMessage(UM_SELECT_TOOL, &ToolPalette::onSelectTool);
     onMessage(kit::WM_DESTROY, &ToolPalette::onDestroy);
     for (int index = 1; index <= MAX_PALETTE_INDEX; ++index) {
-        onCommand(CHOICES[std::size_t(index)].command, [this, index](kit::WParam, kit::LParam, bool&) {
-            selectTool(index);
+        onCommand(CHOICES[std::size_t(index)].command, [this, index](kit::WParam wParam, kit::LParam, bool&) {
+            if (kit::hiWord(wParam) == ACCELERATOR) chooseByKey(index);
+            else selectTool(index);
             return kit::LResult(0);
         });
     }
+}
+
+// While the text tool is in use its box takes the typing: tool keys wait.
+void ToolPalette::chooseByKey(int paletteIndex) {
+    if (editorState.currentTool == ToolText) return;
+    const int shown = options_.mode();
+    for (int first : SHAPE_FIRST_VARIANTS) {
+        if (paletteIndex == first && shown >= first && shown < first + SHAPE_VARIANTS) {
+            paletteIndex = first + (shown - first + 1) % SHAPE_VARIANTS;
+        }
+    }
+    selectTool(paletteIndex);
 }
 
 kit::Hwnd ToolPalette::create(kit::Hwnd parent, const kit::Rect& rect) {
@@ -135,7 +158,10 @@ void ToolPalette::createButtons(const kit::Rect& client) {
     setup.imageSize = IMAGE_SIZE;
     setup.images = images.get();
     setup.transparent = kit::COLOR_BTNFACE;
-    for (int command = FIRST_COMMAND; command <= LAST_COMMAND; ++command) setup.commands.push_back(command);
+    for (int command = FIRST_COMMAND; command <= LAST_COMMAND; ++command) {
+        setup.commands.push_back(command);
+        setup.toolTips.push_back(res::commandToolTip(command));
+    }
     buttons_ = std::make_unique<kit::ButtonStrip>(setup);
     buttons_->create(hwnd(), {client.left, client.top, client.right, BUTTONS_BOTTOM});
     kit::updateWindow(buttons_->hwnd());

@@ -49,6 +49,9 @@ private:
     kit::LResult onDestroy(kit::WParam, kit::LParam, bool&);
     void createButtons(const kit::Rect& client);
     void leaveCurrentTool();
+    // A tool key: a shape's key again gives its next variant (empty,
+    // outlined, filled, empty again).
+    void chooseByKey(int paletteIndex);
     void applyChoice(int paletteIndex);
 
     std::unique_ptr<kit::ButtonStrip> buttons_;

@@ -20,6 +20,8 @@ constexpr Accelerator MAIN_ACCELERATORS[] = {
     {VK | ACCEL_CONTROL, 'Z', CMD_UNDO},
     {VK | ACCEL_ALT, KEY_BACKSPACE, CMD_UNDO},
     {VK | ACCEL_CONTROL, 'A', CMD_REDO},
+    {VK | ACCEL_CONTROL, 'Y', CMD_REDO},
+    {VK | ACCEL_CONTROL | ACCEL_SHIFT, 'Z', CMD_REDO},
     {0, 0x18, CMD_CUT},  // Ctrl+X as typed
     {VK | ACCEL_SHIFT, KEY_DELETE, CMD_CUT},
     {0, 0x03, CMD_COPY},  // Ctrl+C as typed
@@ -27,6 +29,25 @@ constexpr Accelerator MAIN_ACCELERATORS[] = {
     {0, 0x16, CMD_PASTE},  // Ctrl+V as typed
     {VK | ACCEL_SHIFT, KEY_INSERT, CMD_PASTE},
     {VK, KEY_ESCAPE, CMD_CANCEL},
+    {VK, KEY_DELETE, CMD_ERASE_SELECTION},
+    // Tool keys, with no modifier held. R, O and U pressed again step
+    // through the shape's variants (MainFrame).
+    {VK, 'S', CMD_TOOL_SELECT_RECT},
+    {VK, 'L', CMD_TOOL_SELECT_FREE},
+    {VK, 'I', CMD_TOOL_PICKER},
+    {VK, 'E', CMD_TOOL_ERASER},
+    {VK, 'F', CMD_TOOL_FILL},
+    {VK, 'Z', CMD_TOOL_ZOOM},
+    {VK, 'P', CMD_TOOL_PENCIL},
+    {VK, 'B', CMD_TOOL_BRUSH},
+    {VK, 'A', CMD_TOOL_SPRAY},
+    {VK, 'N', CMD_TOOL_LINE},
+    {VK, 'C', CMD_TOOL_CURVE},
+    {VK, 'T', CMD_TOOL_TEXT},
+    {VK, 'R', CMD_TOOL_RECT},
+    {VK, 'O', CMD_TOOL_ELLIPSE},
+    {VK, 'U', CMD_TOOL_ROUNDRECT},
+    {VK, 'X', CMD_SWAP_COLORS},
 };
 
 }  // namespace

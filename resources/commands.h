@@ -33,6 +33,8 @@ enum CommandId : int {
     CMD_DESELECT = 3025,
     CMD_STANDARD_PALETTE = 3026,
     CMD_ABOUT = 3027,
+    CMD_ERASE_SELECTION = 3040,    // Delete: the selection goes, the clipboard stays
+    CMD_SWAP_COLORS = 3041,        // the left and right colours change places
     CMD_LIBRARY_PARAMETERS = 184,
     CMD_CANCEL = 191,
     CMD_ADD_ROW = 171,

@@ -32,6 +32,8 @@ enum StringId : int {
     IDS_REPLACE_FILE = 6015,    // %s: the file's name
     IDS_PASTE_TOO_LARGE = 6016,
     IDS_PASTE_UNREADABLE = 6017,
+    IDS_PANE_IMAGE = 6030,      // the widest text of the image size and depth pane
+    IDS_IMAGE_DEPTH = 6031,     // %i: bits per pixel, after the image's size
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

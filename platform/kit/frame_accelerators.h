@@ -2,6 +2,10 @@
 // The frame's accelerator table and the message filter that applies it: a
 // key-down or typed character that matches an entry becomes WM_COMMAND
 // (makeLong(id, 1)) sent to the target window, and is consumed.
+//
+// A key held with neither Ctrl nor Alt (a letter, Delete), Esc aside, is
+// the typing of an edit control: while an edit, or a window outside the
+// target's own (a modeless dialog), has the keyboard, it stays theirs.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +27,8 @@ public:
     // held: res::ACCEL_SHIFT, ACCEL_CONTROL, ACCEL_ALT) or a WM_CHAR
     // (character, whatever the modifiers); none when nothing matches.
     std::optional<int> match(const Msg& msg, std::uint32_t modifiers) const;
+    // The entry that matches, or null.
+    const res::Accelerator* find(const Msg& msg, std::uint32_t modifiers) const;
 
 private:
     std::vector<res::Accelerator> entries_;
@@ -38,6 +44,8 @@ public:
 
 private:
     std::uint32_t heldModifiers() const;
+    // Whether the window with the keyboard keeps a typing key to itself.
+    bool keepsTypingKeys(Hwnd focus) const;
 
     Hwnd target_ = NO_WINDOW;
     const AcceleratorTable& table_;

@@ -6,6 +6,26 @@
 
 namespace kit::qt {
 
+namespace {
+
+// The Latin letter on the same key as each Cyrillic capital А..Я in the
+// standard Russian layout (ЙЦУКЕН); 0 where the key is not a letter's.
+constexpr char CYRILLIC_KEYS[] = {'F', 0,   'D', 'U', 'L', 'T', 0,   'P', 'B', 'Q', 'R',
+                                  'K', 'V', 'Y', 'J', 'G', 'H', 'C', 'N', 'E', 'A', 0,
+                                  'W', 'X', 'I', 'O', 0,   'S', 'M', 0,   0,   'Z'};
+constexpr int CYRILLIC_CAPITAL_A = 0x410;
+constexpr int CYRILLIC_SMALL_A = 0x430;
+
+}  // namespace
+
+int latinKey(int qtKey) {
+    int capital = qtKey;
+    if (capital >= CYRILLIC_SMALL_A && capital < CYRILLIC_SMALL_A + 32) capital -= CYRILLIC_SMALL_A - CYRILLIC_CAPITAL_A;
+    if (capital < CYRILLIC_CAPITAL_A || capital >= CYRILLIC_CAPITAL_A + 32) return qtKey;
+    const char latin = CYRILLIC_KEYS[capital - CYRILLIC_CAPITAL_A];
+    return latin ? Qt::Key_A + (latin - 'A') : qtKey;
+}
+
 std::uint32_t mouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     std::uint32_t f = 0;
     if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
@@ -16,7 +36,8 @@ std::uint32_t mouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifie
     return f;
 }
 
-int virtualKey(int qtKey) {
+int virtualKey(int key) {
+    const int qtKey = latinKey(key);
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;  // Qt's codes for letters and digits are their ASCII codes
     switch (qtKey) {
@@ -40,7 +61,7 @@ int virtualKey(int qtKey) {
 }
 
 char32_t typedCharacter(const QKeyEvent& event) {
-    const int key = event.key();
+    const int key = latinKey(event.key());
     const bool control = event.modifiers() & Qt::ControlModifier;
     if (control && key >= Qt::Key_A && key <= Qt::Key_Z) return char32_t(key - Qt::Key_A + 1);
     switch (key) {

@@ -100,3 +100,29 @@ TEST(MainIcon, ComesAt32And16PixelsWithTransparentCorners) {
 }
 
 }  // namespace
+
+// A tool key is shown where the user looks for it: at the end of the tool's
+// tool tip, "(P)", and after the tab of its menu caption when it has one.
+TEST(ToolKeys, EveryToolKeyIsNamedInItsToolTipAndMenuCaption) {
+    std::set<int> keyed;
+    for (const res::Accelerator& a : res::findAccelerators(res::IDR_MAIN_ACCELERATORS)) {
+        const bool plainLetter = a.flags == res::ACCEL_VIRTKEY && a.key >= 'A' && a.key <= 'Z';
+        if (!plainLetter || a.command < res::CMD_TOOL_SELECT_RECT || a.command > res::CMD_TOOL_ELLIPSE_FILLED)
+            continue;
+        keyed.insert(a.command);
+        const std::string key(1, char(a.key));
+        const std::string tip = res::commandToolTip(a.command);
+        EXPECT_TRUE(tip.ends_with("(" + key + ")")) << a.command << " " << tip;
+        for (const res::MenuEntry& e : res::findMenu(res::IDR_MAIN_MENU)) {
+            if (e.kind == res::MenuKind::Item && e.command == a.command) {
+                EXPECT_TRUE(std::string(e.caption).ends_with("\t" + key)) << e.caption;
+            }
+        }
+    }
+    EXPECT_EQ(keyed.size(), 15u);
+    // Every tool button has a tool tip, the variants of a shape too.
+    for (int c = res::CMD_TOOL_SELECT_RECT; c <= res::CMD_TOOL_ELLIPSE_FILLED; ++c) {
+        EXPECT_EQ(res::commandHint(c), "") << c;
+        EXPECT_TRUE(res::commandToolTip(c).ends_with(")")) << c;
+    }
+}
