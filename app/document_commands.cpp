@@ -47,10 +47,12 @@ std::string withDefaultExtension(const std::string& path) {
 
 void MainFrame::registerDocumentMessages() { onMessage(kit::WM_DROPFILES, &MainFrame::onDropFiles); }
 
+// "Ралмина - pic.bmp", with " *" after it while there are unsaved changes.
 void MainFrame::showDocumentTitle() {
     const std::string name = untitled ? res::loadString(res::IDS_UNTITLED)
                                       : std::filesystem::path(filePath).filename().string();
-    kit::setWindowText(hwnd(), frameTitle(name));
+    const std::string title = frameTitle(name) + (editorState.modified ? " *" : "");
+    if (kit::windowText(hwnd()) != title) kit::setWindowText(hwnd(), title);
 }
 
 bool MainFrame::mayDiscardChanges() {

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Status panes, left to right: the hint pane, pointer position, shape size, zoom.
+// Status panes, left to right: the hint pane, pointer position, shape size,
+// zoom, the image's size and depth.
 constexpr int STATUS_PANES[] = {kit::DEFAULT_PANE, res::IDS_PANE_POSITION, res::IDS_PANE_SIZE,
-                                res::IDS_PANE_ZOOM};
+                                res::IDS_PANE_ZOOM, res::IDS_PANE_IMAGE};
 
 // The least height the client pane keeps at the frame's minimum size: a
 // 16-pixel row of the canvas above its horizontal scroll bar.

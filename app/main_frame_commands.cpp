@@ -142,16 +142,16 @@ kit::LResult MainFrame::onFrameRefresh(kit::WParam wParam, kit::LParam lParam, b
 void MainFrame::selectTool(int paletteIndex) { client_.sidePanel().toolPalette().selectTool(paletteIndex); }
 void MainFrame::reselectSavedTool() { client_.sidePanel().toolPalette().reselectSavedTool(); }
 
-// A modified image: Yes saves under a name chosen anew, No closes, Cancel
-// keeps the window. When Yes does not end in a saved image (the dialog was
-// cancelled or the file could not be written) the window stays open, so
-// the changes are not lost.
+// A modified image: Yes saves it as Save does (to its file, or under a
+// name asked for when it has none), No closes, Cancel keeps the window. When
+// Yes does not end in a saved image (the dialog was cancelled or the file
+// could not be written) the window stays open, so the changes are not lost.
 void MainFrame::closePrompt() {
     if (editorState.modified) {
         const int answer = kit::showMessage(hwnd(), res::IDS_IMAGE_MODIFIED, res::IDS_ATTENTION,
                                        kit::MB_YESNOCANCEL | kit::MB_ICONQUESTION);
         if (answer == kit::IDCANCEL) return;
-        if (answer == kit::IDYES && saveUnderNewName() != SaveResult::Saved) return;
+        if (answer == kit::IDYES && saveCurrent() != SaveResult::Saved) return;
     }
     destroy();
 }

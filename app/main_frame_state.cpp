@@ -22,11 +22,23 @@ std::string pair(const char* xName, unsigned x, const char* yName, unsigned y) {
 
 }  // namespace
 
+// The title's "*" and the image pane follow whatever changed the document
+// in the burst of messages before.
 bool MainFrame::updateUiState() {
     if (!kit::isWindow(hwnd())) return false;
     refreshCommandStates();
     uiTable_.apply(kit::UI_TOOLBAR, toolBar_->actions());
+    showDocumentTitle();
+    showImagePane();
     return false;
+}
+
+// "128 × 15, 4 бит".
+void MainFrame::showImagePane() {
+    const EditorState& s = editorState;
+    statusBar_->setPaneText(res::IDS_PANE_IMAGE, std::to_string(s.imageWidth) + " × " +
+                                                     std::to_string(s.imageHeight) +
+                                                     res::formatString(res::IDS_IMAGE_DEPTH, {s.bitsPerPixel}));
 }
 
 // The clipboard service keeps its answer until the clipboard changes, so an

@@ -67,7 +67,7 @@ TEST_F(DocumentTest, NewCancelledInTheImageDialogChangesNothing) {
     h.command(res::CMD_NEW);
     h.pump();
     ASSERT_EQ(docfix::ofKind(h.modal(), Kind::Dialog).size(), 1u);
-    EXPECT_EQ(h.title(), "Ралмина - a.bmp");
+    EXPECT_EQ(h.title(), "Ралмина - a.bmp *");
     EXPECT_EQ(h.frame().filePath, dir.file("a.bmp"));
     EXPECT_FALSE(h.frame().untitled);
     EXPECT_EQ(h.state().undoList.count(), 1u);
@@ -96,7 +96,7 @@ TEST_F(DocumentTest, NewWithOkMakesAModifiedWhiteImageOfTheEnteredSize) {
     EXPECT_EQ(h.state().bitsPerPixel, 8);
     EXPECT_TRUE(h.state().modified);
     EXPECT_TRUE(h.toolBarEnabled(res::CMD_SAVE));
-    EXPECT_EQ(h.title(), UNTITLED_TITLE);
+    EXPECT_EQ(h.title(), UNTITLED_TITLE + " *");
     EXPECT_TRUE(h.frame().untitled);
 }
 
@@ -165,7 +165,7 @@ TEST_F(DocumentTest, AFileThatCannotBeReadChangesNothingAndItsReasonGoesToStanda
         EXPECT_EQ(imageLook(), before);
         EXPECT_TRUE(h.state().modified);
         EXPECT_TRUE(h.frame().untitled);
-        EXPECT_EQ(h.title(), UNTITLED_TITLE);
+        EXPECT_EQ(h.title(), UNTITLED_TITLE + " *");
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(DocumentTest, YesThenCancelInTheSaveDialogKeepsTheChanges) {
         EXPECT_TRUE(h.state().modified);
         EXPECT_EQ(h.state().undoList.count(), edits);
         EXPECT_EQ(imageLook(), before);
-        EXPECT_EQ(h.title(), UNTITLED_TITLE);
+        EXPECT_EQ(h.title(), UNTITLED_TITLE + " *");
     }
 }
 
@@ -253,11 +253,28 @@ TEST_F(DocumentTest, CancelAtTheQuestionStopsAndNoGoesOnWithoutSaving) {
     EXPECT_EQ(dir.entries(), 1u);  // nothing saved
 }
 
-TEST_F(DocumentTest, YesOnCloseSavesUnderANewNameAndCloses) {
+// Yes on closing saves as Save does: a titled image to its own file, with
+// no dialog; an untitled one under the name the dialog gives.
+TEST_F(DocumentTest, YesOnCloseSavesToTheFilesNameAndCloses) {
     ASSERT_TRUE(docfix::writePicture(dir.file("a.bmp"), 16, 15, 4));
     open(dir.file("a.bmp"));
+    gdi::Bitmap& doc = *editImage.bitmap();
+    doc.setValue(0, 0, (doc.getValue(0, 0) + 1) % 16);
+    const docfix::ImageLook changed = imageLook();
     edit();
     h.modal().asked.clear();
+    h.modal().answerButton(kit::IDYES);
+    h.command(res::CMD_EXIT);
+    h.pump();
+    EXPECT_FALSE(kit::isWindow(h.frameWindow()));
+    ASSERT_EQ(h.modal().asked.size(), 1u) << "the question alone";
+    const gdi::BitmapPtr saved = readBmp(dir.file("a.bmp"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(fixtures::colorDigest(*saved), changed.pixels);
+}
+
+TEST_F(DocumentTest, YesOnClosingAnUntitledImageAsksForAName) {
+    edit();
     h.modal().answerButton(kit::IDYES);
     h.modal().answerPath(dir.file("b"));
     h.command(res::CMD_EXIT);
@@ -265,6 +282,20 @@ TEST_F(DocumentTest, YesOnCloseSavesUnderANewNameAndCloses) {
     EXPECT_FALSE(kit::isWindow(h.frameWindow()));
     EXPECT_NE(readBmp(dir.file("b.bmp")), nullptr);
     EXPECT_EQ(h.modal().asked[1].kind, Kind::SaveFile);
+}
+
+// The title carries " *" from the first change until a save or an Open.
+TEST_F(DocumentTest, TheTitleMarksUnsavedChanges) {
+    ASSERT_TRUE(docfix::writePicture(dir.file("pic.bmp"), 16, 15, 4));
+    open(dir.file("pic.bmp"));
+    EXPECT_EQ(h.title(), "Ралмина - pic.bmp");
+    edit();
+    h.nudge();
+    h.pump();
+    EXPECT_EQ(h.title(), "Ралмина - pic.bmp *");
+    h.command(res::CMD_SAVE);
+    h.pump();
+    EXPECT_EQ(h.title(), "Ралмина - pic.bmp");
 }
 
 TEST(Documents, AFailedSaveKeepsTheOldFileTheNameAndTheChanges) {
@@ -295,7 +326,7 @@ TEST(Documents, AFailedSaveKeepsTheOldFileTheNameAndTheChanges) {
             EXPECT_EQ(fileBytes(path), before);
             EXPECT_TRUE(run.state().modified);
             EXPECT_EQ(run.frame().filePath, path);
-            EXPECT_EQ(run.title(), "Ралмина - old.bmp");
+            EXPECT_EQ(run.title(), "Ралмина - old.bmp *");
         }
         EXPECT_EQ(place.entries(), 1u);
     }
@@ -340,7 +371,7 @@ TEST_F(DocumentTest, ADroppedFileOpensAfterTheQuestion) {
     h.modal().answerButton(kit::IDCANCEL);
     ASSERT_TRUE(kit::postFileDrop(h.frameWindow(), {dir.file("drop.bmp")}));
     h.pump();
-    EXPECT_EQ(h.title(), UNTITLED_TITLE);
+    EXPECT_EQ(h.title(), UNTITLED_TITLE + " *");
     h.modal().answerButton(kit::IDNO);
     ASSERT_TRUE(kit::postFileDrop(h.frameWindow(), {dir.file("drop.bmp"), dir.file("other.bmp")}));
     h.pump();

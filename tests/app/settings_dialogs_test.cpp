@@ -12,6 +12,7 @@
 #include "platform/kit/core/controls.h"
 #include "platform/kit/host_widget.h"
 #include "resources/commands.h"
+#include "resources/strings.h"
 #include "tests/app/document_fixtures.h"
 #include "tests/app/harness.h"
 
@@ -60,6 +61,7 @@ TEST(ImageParameters, FromTheMenuKeepThePixelsAcrossADepthChange) {
     EXPECT_TRUE(h.state().modified);
     EXPECT_TRUE(h.state().undoList.empty());
     EXPECT_EQ(h.state().editBitmap->width(), 64);
+    EXPECT_EQ(h.statusPane(res::IDS_PANE_IMAGE), "64 × 48, 8 бит");
 }
 
 TEST(ImageParameters, ConfirmedAsShownOrCancelledChangeNothing) {

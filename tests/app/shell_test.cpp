@@ -34,6 +34,7 @@ TEST(StartUp, ShowsAnUntitled48By48ImageIn600By600AtTheTopLeft) {
     EXPECT_EQ(h.statusPane(res::IDS_PANE_POSITION), "");
     EXPECT_EQ(h.statusPane(res::IDS_PANE_SIZE), "");
     EXPECT_EQ(h.statusPane(res::IDS_PANE_ZOOM), "1:1");
+    EXPECT_EQ(h.statusPane(res::IDS_PANE_IMAGE), "48 × 48, 4 бит");
     EXPECT_FALSE(h.frame().libraryModeOn());
     EXPECT_FALSE(h.menuChecked(res::CMD_LIBRARY_MODE));
 }
@@ -58,6 +59,7 @@ TEST(StatusBar, FixedPanesFitTheirWidestTexts) {
     const int position = bar.paneWidth(res::IDS_PANE_POSITION);
     const int size = bar.paneWidth(res::IDS_PANE_SIZE);
     const int zoom = bar.paneWidth(res::IDS_PANE_ZOOM);
+    EXPECT_GT(bar.paneWidth(res::IDS_PANE_IMAGE), size);
     EXPECT_GT(size, position);
     EXPECT_GT(position, zoom);
     EXPECT_GT(zoom, 6);
@@ -330,8 +332,8 @@ TEST(Shutdown, ClosingAModifiedImageAsksFirst) {
         {"unmodified", false, 0, true},
         {"Cancel", true, kit::IDCANCEL, false},
         {"No", true, kit::IDNO, true},
-        // Yes asks for a name to save under; without a saved image the
-        // window stays, so the changes survive.
+        // Yes asks for a name to save the untitled image under; without a
+        // saved image the window stays, so the changes survive.
         {"Yes, nothing saved", true, kit::IDYES, false},
     };
     for (const Case& c : cases) {

@@ -52,9 +52,10 @@ std::string check(const QImage& img) {
     const int menuText = firstRow(img, 0, toolRow, 0, 300, dark);
     if (menuText < 0) return "no menu captions above the tool bar";
     if (toolRow - menuText < 12) return "tool bar does not start below the menu bar";
-    // The zoom pane at the right end of the status bar reads 1:1.
-    const int zoomText = firstRow(img, FRAME_SIDE - 30, FRAME_SIDE, FRAME_SIDE - 80, FRAME_SIDE - 16, dark);
-    if (zoomText < 0) return "no zoom text in the status bar's right pane";
+    // The zoom pane and the image pane at the right end of the status bar
+    // read 1:1 and the image's size and depth.
+    const int zoomText = firstRow(img, FRAME_SIDE - 30, FRAME_SIDE, FRAME_SIDE - 250, FRAME_SIDE - 16, dark);
+    if (zoomText < 0) return "no zoom text in the status bar's right panes";
     if (firstRow(img, FRAME_SIDE - 30, FRAME_SIDE, 0, FRAME_SIDE, folderYellow) >= 0) {
         return "tool-bar pictures at the bottom";
     }
