@@ -74,7 +74,7 @@ void MainFrame::newDocument() {
 
 void MainFrame::openDocument() {
     if (!mayDiscardChanges()) return;
-    const auto path = kit::modal().openFile(fileRequest(hwnd(), true, filePath));
+    const auto path = kit::modal().openFile(fileRequest(hwnd(), true, dialogStart()));
     if (path) openPath(*path);
 }
 
@@ -101,6 +101,7 @@ bool MainFrame::openPath(const std::string& path) {
     s.modified = false;
     filePath = path;
     showDocumentTitle();
+    rememberFile(path);
     if (wholeCells(s.imageWidth, s.libraryCellWidth) && wholeCells(s.imageHeight, s.libraryCellHeight)) {
         setLibraryMode(true);
     }
@@ -115,13 +116,13 @@ void MainFrame::saveDocumentAs() { saveUnderNewName(); }
 
 MainFrame::SaveResult MainFrame::saveCurrent() {
     if (!untitled) return writeDocument();
-    const auto path = kit::modal().saveFile(fileRequest(hwnd(), false, filePath));
+    const auto path = kit::modal().saveFile(fileRequest(hwnd(), false, dialogStart()));
     if (!path) return SaveResult::Cancelled;
     return writeDocumentAs(withDefaultExtension(*path));
 }
 
 MainFrame::SaveResult MainFrame::saveUnderNewName() {
-    const auto path = kit::modal().saveFile(fileRequest(hwnd(), true, filePath));
+    const auto path = kit::modal().saveFile(fileRequest(hwnd(), true, dialogStart()));
     if (!path) return SaveResult::Cancelled;
     return writeDocumentAs(withDefaultExtension(*path));
 }
@@ -147,8 +148,9 @@ MainFrame::SaveResult MainFrame::writeDocument() {
         kit::showMessage(hwnd(), res::IDS_CANNOT_WRITE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
         return SaveResult::Failed;
     }
-    showDocumentTitle();
     editorState.modified = false;
+    showDocumentTitle();
+    rememberFile(filePath);
     editorState.undoList.clear();
     editorState.redoList.clear();
     return SaveResult::Saved;

@@ -45,7 +45,8 @@ MainFrame::MainFrame()
           {res::CMD_LIBRARY_MODE, kit::UI_MENU},
           {res::CMD_SAVE, kit::UI_MENU | kit::UI_TOOLBAR},
           {res::CMD_IMAGE_PARAMETERS, kit::UI_MENU},
-      }) {
+      }),
+      recent_(recentFilesStore()) {
     onMessage(kit::WM_CREATE, &MainFrame::onCreate);
     onMessage(kit::WM_SIZE, &MainFrame::onSize);
     onMessage(kit::WM_ERASEBKGND, &MainFrame::onEraseBackground);
@@ -65,6 +66,7 @@ MainFrame::MainFrame()
     onMessage(UM_FRAME_REFRESH, &MainFrame::onFrameRefresh);
     registerCommands();
     registerDocumentMessages();
+    registerRecentCommands();
 }
 
 MainFrame::~MainFrame() = default;
@@ -85,6 +87,8 @@ kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
     editorState.frameWindow = hwnd();
     acceleratorFilter_.setTarget(hwnd());
     createBars();
+    recent_.load();
+    showRecentFiles();
     createClient();
     // Wide enough for every tool-bar button, tall enough for the three bars
     // and a strip of the client pane.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/recent_files.h"
 #include "panels/client_pane.h"
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/window.h"
@@ -54,6 +55,9 @@ public:
     // Opens a BMP file as Open does after its questions (command line, a
     // dropped file): on failure a message, and the document stays as it was.
     bool openPath(const std::string& path);
+
+    // The files opened and saved lately, shown in the File menu.
+    const RecentFiles& recentFiles() const { return recent_; }
 
 private:
     // Creation and layout (main_frame.cpp).
@@ -114,6 +118,14 @@ private:
     void putDownFloatingPixels();
     void showDocumentTitle();
     kit::LResult onDropFiles(kit::WParam, kit::LParam, bool&);
+    // The recent files (recent_commands.cpp): the menu's items, one chosen.
+    static std::string recentFilesStore();
+    void registerRecentCommands();
+    void rememberFile(const std::string& path);
+    void showRecentFiles();
+    void openRecent(std::size_t index);
+    // Where the file dialogs start: the document's file, else the folder last used.
+    std::string dialogStart() const;
 
     // Settings dialogs (settings_commands.cpp).
     void showImageParameters();
@@ -133,6 +145,7 @@ private:
     kit::AcceleratorTable accelerators_;
     kit::AcceleratorFilter acceleratorFilter_;
     kit::UiUpdateTable uiTable_;
+    RecentFiles recent_;
     std::unique_ptr<kit::FrameMenuBar> menuBar_;
     std::unique_ptr<kit::FrameToolBar> toolBar_;
     std::unique_ptr<kit::FrameStatusBar> statusBar_;

@@ -35,6 +35,8 @@ enum CommandId : int {
     CMD_ABOUT = 3027,
     CMD_ERASE_SELECTION = 3040,    // Delete: the selection goes, the clipboard stays
     CMD_SWAP_COLORS = 3041,        // the left and right colours change places
+    CMD_RECENT_FILE_FIRST = 3050,  // the File menu's recent files, newest first: 3050..3057
+    CMD_RECENT_FILE_LAST = 3057,
     CMD_LIBRARY_PARAMETERS = 184,
     CMD_CANCEL = 191,
     CMD_ADD_ROW = 171,

@@ -20,6 +20,18 @@ constexpr MenuEntry MAIN_MENU[] = {
     item(1, CMD_SAVE, "Сохранить\tCtrl+S"),
     item(1, CMD_SAVE_AS, "Сохранить как"),
     separator(1),
+    // The frame gives the recent files' items their captions and shows as
+    // many as there are files.
+    popup(1, "Последние файлы"),
+    item(2, CMD_RECENT_FILE_FIRST, ""),
+    item(2, CMD_RECENT_FILE_FIRST + 1, ""),
+    item(2, CMD_RECENT_FILE_FIRST + 2, ""),
+    item(2, CMD_RECENT_FILE_FIRST + 3, ""),
+    item(2, CMD_RECENT_FILE_FIRST + 4, ""),
+    item(2, CMD_RECENT_FILE_FIRST + 5, ""),
+    item(2, CMD_RECENT_FILE_FIRST + 6, ""),
+    item(2, CMD_RECENT_FILE_LAST, ""),
+    separator(1),
     item(1, CMD_EXIT, "Выход"),
     popup(0, "Действия"),
     item(1, CMD_UNDO, "Отменить\tCtrl+Z"),

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 #include "platform/kit/core/window.h"
 #include "platform/kit/frame_art.h"
 #include "platform/kit/host_widget.h"
@@ -54,6 +56,17 @@ void FrameMenuBar::addItem(QMenu* menu, const res::MenuEntry& entry,
     QObject::connect(action, &QAction::hovered, bar_,
                      [this, id] { sendMessage(owner_, WM_MENUSELECT, makeLong(id, 0)); });
     actions_.add(id, action);
+    menuOf_[id] = menu;
+}
+
+void FrameMenuBar::setItem(int command, const std::string& caption, bool shown) {
+    QAction* action = actions_.find(command);
+    if (!action) return;
+    action->setText(QString::fromStdString(caption));
+    action->setVisible(shown);
+    QMenu* menu = menuOf_[command];
+    const QList<QAction*> items = menu->actions();
+    menu->menuAction()->setEnabled(std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); }));
 }
 
 void FrameMenuBar::watch(QMenu* menu, int topIndex) {

@@ -9,7 +9,9 @@
 //   a popup about to open   sends WM_INITMENUPOPUP(index of the top-level popup);
 //   the menu closing        sends WM_MENUSELECT(0).
 
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <QPointer>
@@ -46,6 +48,10 @@ public:
     void place(int top, int width);
     const std::vector<QMenu*>& popups() const { return popups_; }
 
+    // Gives an item a caption and shows or hides it; a submenu whose items
+    // are all hidden is greyed.
+    void setItem(int command, const std::string& caption, bool shown);
+
     // The items by command id, with their enabled and checked states.
     CommandActions& actions() { return actions_; }
     const CommandActions& actions() const { return actions_; }
@@ -58,6 +64,7 @@ private:
     Hwnd owner_;
     QPointer<QMenuBar> bar_;
     std::vector<QMenu*> popups_;  // the top-level popups, left to right
+    std::map<int, QMenu*> menuOf_;  // the popup each item is in
     CommandActions actions_;
 };
 

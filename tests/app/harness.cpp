@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "image/edit_image.h"
 #include "platform/kit/core/clipboard.h"
@@ -22,6 +25,24 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
     qt_message_output(type, context, text);
 }
 
+// The desktop's configuration folder of this test program: a folder of its
+// own, so that what one run keeps (the recent files) is seen by no other
+// program and no other run. Removed when the program ends.
+const std::filesystem::path& configHome() {
+    static const struct Folder {
+        std::filesystem::path path;
+        Folder() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "ralmina-config-XXXXXX").string();
+            if (mkdtemp(pattern.data())) path = pattern;
+        }
+        ~Folder() {
+            std::error_code error;
+            if (!path.empty()) std::filesystem::remove_all(path, error);
+        }
+    } folder;
+    return folder.path;
+}
+
 // The window kit on Qt, once for the whole test program. It is never
 // deleted: the program-wide editor state outlives every test. Each test
 // starts with the kit's own services and state, and an empty clipboard,
@@ -32,6 +53,7 @@ void startKit() {
     static char* argv[] = {name, nullptr};
     static kit::HostApplication* host = [] {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome().string()));
         qInstallMessageHandler(quietOffscreenNotes);
         return new kit::HostApplication(argc, argv);
     }();
@@ -68,8 +90,13 @@ kit::LParam typedCharacter(int virtualKey, std::uint32_t modifiers) {
 
 Harness::KitStarted::KitStarted() { startKit(); }
 
-Harness::Harness() {
+Harness::Harness(Settings settings) {
     resetProgramState();
+    if (settings == Settings::Fresh) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(configHome(), error))
+            std::filesystem::remove_all(entry.path(), error);
+    }
     kit::setPostObserver([this](const kit::Msg& msg) { posted_.push_back(msg); });
     app_ = std::make_unique<Application>();
     if (!app_->start()) ADD_FAILURE() << "the main frame could not be created";

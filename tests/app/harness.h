@@ -31,7 +31,12 @@ public:
     // Modifier keys held around a key press.
     enum Modifier : std::uint32_t { Shift = 1, Ctrl = 2, Alt = 4 };
 
-    Harness();
+    // What the program keeps between runs (the recent files): Fresh starts
+    // without it, as a first run; Kept finds what the harness before left,
+    // as a restart does.
+    enum class Settings { Fresh, Kept };
+
+    explicit Harness(Settings settings = Settings::Fresh);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
