@@ -2,12 +2,10 @@
 // opening its file as Open does, and the folder the file dialogs start in.
 // The list lives in the desktop's configuration folder between runs.
 
-#include <QDir>
-#include <QStandardPaths>
-
 #include <filesystem>
 
 #include "app/main_frame.h"
+#include "platform/kit/desktop_paths.h"
 #include "resources/commands.h"
 
 namespace {
@@ -17,9 +15,8 @@ constexpr const char* STORE_NAME = "recent-files";
 }  // namespace
 
 std::string MainFrame::recentFilesStore() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (folder.isEmpty()) return {};
-    return QDir(folder).filePath(QString::fromLatin1(STORE_NAME)).toStdString();
+    const std::string folder = kit::configFolder();
+    return folder.empty() ? std::string() : (std::filesystem::path(folder) / STORE_NAME).string();
 }
 
 void MainFrame::registerRecentCommands() {
@@ -38,7 +35,7 @@ void MainFrame::rememberFile(const std::string& path) {
 
 void MainFrame::showRecentFiles() {
     const std::vector<std::string>& files = recent_.files();
-    const std::string home = QDir::homePath().toStdString();
+    const std::string home = kit::homeFolder();
     for (std::size_t i = 0; i < RecentFiles::MAX_FILES; ++i) {
         const bool shown = i < files.size();
         menuBar_->setItem(res::CMD_RECENT_FILE_FIRST + int(i),
