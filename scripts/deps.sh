@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           xvfb xauth x11-utils xclip fontconfig fonts-dejavu-core
-          desktop-file-utils qt6-translations-l10n
+          desktop-file-utils appstream qt6-translations-l10n
           clang libclang-rt-dev)  # the fuzzers: clang and its libFuzzer
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix as `cmake --install` would for a
 # user, then checks what landed: the program, a desktop entry that
 # desktop-file-validate accepts and that names the program and the bitmap
-# types, and the icon as PNG files of the theme's four sizes.
+# types, the icon as PNG files of the theme's four sizes, the AppStream
+# metainfo that `appstreamcli validate` accepts, and the man page.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -28,4 +29,15 @@ for size in 16 32 48 256; do
   read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}"
 done
+metainfo="$prefix/share/metainfo/org.ralmina.Ralmina.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+command -v appstreamcli >/dev/null || fail "appstreamcli is missing (scripts/deps.sh installs it)"
+appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate --no-net "$metainfo"; fail "metainfo refused"; }
+grep -qF '<launchable type="desktop-id">ralmina.desktop</launchable>' "$metainfo" || fail "metainfo names no desktop entry"
+for lang in '<summary>' '<summary xml:lang="ru">'; do
+  grep -qF "$lang" "$metainfo" || fail "metainfo lacks $lang"
+done
+man="$prefix/share/man/man1/ralmina.1"
+[ -f "$man" ] || fail "no man page"
+grep -q '^\.TH RALMINA 1' "$man" || fail "$man has no title line"
 echo "installed and checked under $prefix"
