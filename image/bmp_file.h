@@ -1,10 +1,12 @@
 #pragma once
-// BMP files: the reader accepts the 12-byte core header and the 40, 52, 56,
-// 108 and 124-byte information headers, 1, 4, 8, 16, 24 and 32 bits per pixel,
-// RLE4 and RLE8, bit-field masks and top-down rows; every number in a file is
+// BMP files: the reader accepts the 12-byte core header, the 40, 52, 56, 108
+// and 124-byte information headers and the 64-byte header of the other
+// system's second version, 1, 4, 8, 16, 24 and 32 bits per pixel, RLE4 and
+// RLE8, bit-field masks and top-down rows, and reads the variants other
+// programs write as the common readers read them; every number in a file is
 // checked before it is used. The writer stores the 14-byte file header, the
-// 40-byte header, the full colour table (or 16 bytes of masks above 8 bits)
-// and bottom-up rows, through a temporary file renamed over the target.
+// 40-byte header, the full colour table (or the masks, or 16 bytes, above 8
+// bits) and bottom-up rows, through a temporary file renamed over the target.
 
 #include <cstdint>
 #include <span>
@@ -29,5 +31,6 @@ bool writeBmp(const std::string& path, const gdi::Bitmap& image);
 std::vector<std::uint8_t> encodeBmp(const gdi::Bitmap& image);
 
 // Bytes the writer puts between the file header and the pixels: the 40-byte
-// header plus the colour table (depths up to 8) or 16 bytes (deeper).
-int bmpInfoSize(int depth);
+// header plus the colour table (depths up to 8), the three masks of a 16 or
+// 32-bit image written with bit fields, or 16 bytes (other deep images).
+int bmpInfoSize(int depth, bool bitFields = false);

@@ -31,6 +31,12 @@ enum Compression : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITF
                                    BI_JPEG = 4, BI_PNG = 5, BI_ALPHABITFIELDS = 6 };
 constexpr std::uint32_t FILE_HEADER_SIZE = 14;
 constexpr std::uint32_t CORE_HEADER_SIZE = 12;
+constexpr std::uint32_t INFO_HEADER_SIZE = 40;
+// The 64-byte header of the second version of another system's bitmaps: its
+// first 40 bytes are laid out as the 40-byte header's, the rest is ignored,
+// but compressions 3 and 4 mean other things there.
+constexpr std::uint32_t OS2_HEADER_SIZE = 64;
+constexpr std::uint32_t OS2_HUFFMAN = 3, OS2_RLE24 = 4;
 
 // Where the reader's bytes come from: a file or memory. Every read names its
 // offset and length and fails unless all the bytes are there.
@@ -120,7 +126,6 @@ struct BmpContext {
     bool topDown = false;
     int bits = 0;
     std::uint32_t compression = BI_RGB;
-    std::uint32_t imageSize = 0;
     std::uint32_t colorsUsed = 0;
     std::array<std::uint32_t, 3> masks{};
     bool hasMasks = false;
@@ -133,6 +138,11 @@ struct BmpContext {
         return false;
     }
 };
+
+bool bitFields(const BmpContext& c) {
+    return c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS;
+}
+bool runLength(const BmpContext& c) { return c.compression == BI_RLE8 || c.compression == BI_RLE4; }
 
 std::string num(std::uint64_t v) { return std::to_string(v); }
 std::string bytesText(std::uint64_t n) { return num(n) + (n == 1 ? " byte" : " bytes"); }
@@ -148,8 +158,13 @@ bool readFileHeader(BmpContext& c) {
 }
 
 bool knownHeaderSize(std::uint32_t size) {
-    return size == CORE_HEADER_SIZE || size == 40 || size == 52 || size == 56 || size == 108 ||
-           size == 124;
+    return size == CORE_HEADER_SIZE || size == INFO_HEADER_SIZE || size == 52 || size == 56 ||
+           size == OS2_HEADER_SIZE || size == 108 || size == 124;
+}
+
+// Masks a header larger than 40 bytes carries in itself (the 64-byte one has none).
+bool headerHoldsMasks(std::uint32_t size) {
+    return size > INFO_HEADER_SIZE && size != OS2_HEADER_SIZE;
 }
 
 bool readCoreHeader(BmpContext& c, const std::uint8_t* h) {
@@ -169,14 +184,19 @@ bool readInfoHeader(BmpContext& c, const std::uint8_t* h) {
     c.height = ht < 0 ? -ht : ht;
     c.bits = le16(h + 14);
     c.compression = le32(h + 16);
-    c.imageSize = le32(h + 20);
     c.colorsUsed = le32(h + 32);
     return true;
 }
 
+constexpr std::array<std::uint32_t, 3> RGB24_MASKS = {0xFF0000, 0x00FF00, 0x0000FF};
+
 // Each compression belongs to certain depths, and run-length rows only go
-// bottom-up.
+// bottom-up. A 24-bit image may name the standard masks as bit fields in a
+// header that holds them; it is then read as plain 24-bit rows.
 bool checkCompression(BmpContext& c) {
+    if (c.headerSize == OS2_HEADER_SIZE && (c.compression == OS2_HUFFMAN || c.compression == OS2_RLE24))
+        return c.refuse(c.compression == OS2_HUFFMAN ? "Huffman compression is not supported"
+                                                     : "24-bit run-length compression is not supported");
     if (c.compression == BI_JPEG || c.compression == BI_PNG)
         return c.refuse(std::string(c.compression == BI_JPEG ? "JPEG" : "PNG") +
                         " data inside a BMP file is not supported");
@@ -194,6 +214,12 @@ bool checkCompression(BmpContext& c) {
         if (c.topDown) return c.refuse("run-length rows cannot run top-down");
         return needs({c.compression == BI_RLE8 ? 8 : 4}, c.compression == BI_RLE8 ? "RLE8" : "RLE4");
     case BI_BITFIELDS:
+        if (c.bits == 24 && c.hasMasks && c.masks == RGB24_MASKS) {
+            c.compression = BI_RGB;
+            c.hasMasks = false;
+            return true;
+        }
+        return needs({16, 32}, "bit-field");
     case BI_ALPHABITFIELDS: return needs({16, 32}, "bit-field");
     default: return c.refuse("compression " + num(c.compression) + " is not supported");
     }
@@ -213,7 +239,7 @@ bool readHeader(BmpContext& c) {
     if (c.width > MAX_IMAGE_SIDE || c.height > MAX_IMAGE_SIDE)
         return c.refuse("size " + num(c.width) + " x " + num(c.height) + " exceeds " +
                         num(MAX_IMAGE_SIDE) + " pixels a side");
-    if (c.headerSize >= 52 && (c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS)) {
+    if (bitFields(c) && headerHoldsMasks(c.headerSize)) {
         c.masks = {le32(h + 40), le32(h + 44), le32(h + 48)};
         c.hasMasks = true;
     }
@@ -233,19 +259,41 @@ bool validMasks(const std::array<std::uint32_t, 3>& m, int bits) {
     return true;
 }
 
-// Bit-field masks after a 40-byte header (inside the larger ones).
+// Bit-field masks after a 40-byte header (inside the larger ones). A pixel
+// offset that points at them, as some writers leave it, means the pixels
+// that follow them.
 bool readMasks(BmpContext& c) {
-    c.tableStart = FILE_HEADER_SIZE + c.headerSize;
-    const bool fields = c.compression == BI_BITFIELDS || c.compression == BI_ALPHABITFIELDS;
-    if (fields && !c.hasMasks) {
+    const std::uint64_t headerEnd = FILE_HEADER_SIZE + c.headerSize;
+    c.tableStart = headerEnd;
+    if (bitFields(c) && !c.hasMasks) {
         std::uint8_t m[12];
         if (!c.src.readAt(c.tableStart, m, sizeof m)) return c.refuse("file ends inside the bit-field masks");
         c.masks = {le32(m), le32(m + 4), le32(m + 8)};
         c.hasMasks = true;
         c.tableStart += c.compression == BI_ALPHABITFIELDS ? 16 : 12;
+        if (c.pixelOffset == headerEnd) c.pixelOffset = c.tableStart;
     }
     return !c.hasMasks || validMasks(c.masks, c.bits) ||
            c.refuse("bit-field masks overlap, have gaps or pass the pixel's bits");
+}
+
+// Bytes of plain rows that must be in the file: all of them, except that the
+// last row in the file may lose its padding.
+std::uint64_t plainBytesNeeded(const BmpContext& c) {
+    const auto rowBytes = std::uint64_t(gdi::rowBytesFor(c.width, c.bits));
+    const std::uint64_t lastRow = (std::uint64_t(c.width) * std::uint64_t(c.bits) + 7) / 8;
+    return rowBytes * std::uint64_t(c.height - 1) + lastRow;
+}
+
+// Where the pixels start when the pixel offset points at the start of a
+// colour table the header announces: after the table, if the table and the
+// pixels then fit in the file (some writers leave the offset so); otherwise
+// where it points.
+std::uint64_t pixelsAfterTable(const BmpContext& c, std::uint64_t entries, std::uint64_t entryBytes) {
+    const std::uint64_t tableEnd = c.tableStart + entries * entryBytes;
+    const std::uint64_t pixels = runLength(c) ? 1 : plainBytesNeeded(c);
+    const bool fits = entries > 0 && tableEnd <= c.src.size() && pixels <= c.src.size() - tableEnd;
+    return fits ? tableEnd : c.tableStart;
 }
 
 // The table of a depth up to 8: the entries the header declares, as far as
@@ -256,6 +304,8 @@ bool readColorTable(BmpContext& c) {
     const std::uint64_t maxEntries = c.bits <= 8 ? std::uint64_t(1) << c.bits : 0;
     const std::uint64_t declared = c.colorsUsed ? c.colorsUsed : maxEntries;
     if (c.pixelOffset == 0) c.pixelOffset = c.tableStart + std::min(declared, maxEntries) * entryBytes;
+    if (c.pixelOffset == c.tableStart && c.bits <= 8)
+        c.pixelOffset = pixelsAfterTable(c, declared, entryBytes);
     if (c.pixelOffset < c.tableStart)
         return c.refuse("pixel offset " + num(c.pixelOffset) + " lies inside the header");
     if (c.pixelOffset > c.src.size())
@@ -297,18 +347,20 @@ BitmapPtr outOfMemory(BmpContext& c) {
     return nullptr;
 }
 
-// Uncompressed rows: all of them must be in the file.
+// Uncompressed rows: all of them must be in the file, but for the padding
+// of the last one, which is then cleared with the rest.
 BitmapPtr readPlainPixels(BmpContext& c) {
-    const std::uint64_t bytes = std::uint64_t(gdi::rowBytesFor(c.width, c.bits)) * std::uint64_t(c.height);
+    const std::uint64_t needed = plainBytesNeeded(c);
     const std::uint64_t present = c.src.size() - c.pixelOffset;
-    if (bytes > present) {
-        c.refuse("pixel data ends " + bytesText(bytes - present) + " early");
+    if (needed > present) {
+        c.refuse("pixel data ends " + bytesText(needed - present) + " early");
         return nullptr;
     }
     BitmapPtr bmp = Bitmap::createUninitialized(c.width, c.height, c.bits, c.table);
     if (!bmp) return outOfMemory(c);
     gdi::prefaultLargeBuffer(bmp->bits(), bmp->imageBytes());
-    if (!c.src.readAt(c.pixelOffset, bmp->bits(), bmp->imageBytes())) {
+    const auto inFile = std::size_t(std::min<std::uint64_t>(bmp->imageBytes(), present));
+    if (!c.src.readAt(c.pixelOffset, bmp->bits(), inFile)) {
         c.refuse("cannot read the pixel data");
         return nullptr;
     }
@@ -317,9 +369,18 @@ BitmapPtr readPlainPixels(BmpContext& c) {
     return bmp;
 }
 
+// A run-length stream runs to its end mark or the file's end, whatever the
+// image-size field says. A large picture its stream could never set is
+// refused before it is made: a few bytes must not declare a gigabyte that
+// the editor would then hold. Pixels the stream skips stay index 0.
 BitmapPtr readRlePixels(BmpContext& c) {
-    std::uint64_t length = c.src.size() - c.pixelOffset;
-    if (c.imageSize != 0) length = std::min<std::uint64_t>(length, c.imageSize);
+    const std::uint64_t length = c.src.size() - c.pixelOffset;
+    const std::uint64_t pixels = std::uint64_t(c.width) * std::uint64_t(c.height);
+    if (!rleStreamCanCover(length, pixels)) {
+        c.refuse("run-length stream of " + bytesText(length) + " cannot cover " + num(c.width) + " x " +
+                 num(c.height) + " pixels");
+        return nullptr;
+    }
     std::vector<std::uint8_t> stream(static_cast<std::size_t>(length));
     if (!c.src.readAt(c.pixelOffset, stream.data(), stream.size())) {
         c.refuse("cannot read the run-length stream");
@@ -327,8 +388,8 @@ BitmapPtr readRlePixels(BmpContext& c) {
     }
     BitmapPtr bmp = Bitmap::create(c.width, c.height, c.bits, c.table);
     if (!bmp) return outOfMemory(c);
-    if (!decodeRle(stream, *bmp)) {
-        c.refuse("run-length stream leaves the image");
+    if (const std::optional<int> row = decodeRle(stream, *bmp)) {
+        c.refuse("run-length stream is cut at row " + num(std::uint64_t(*row)));
         return nullptr;
     }
     return bmp;
@@ -338,8 +399,7 @@ ImageRead decode(const ByteSource& src) {
     BmpContext c(src);
     if (!readFileHeader(c) || !readHeader(c) || !readMasks(c) || !readColorTable(c) || !checkImageBytes(c))
         return ImageRead::refused(c.reason);
-    const bool rle = c.compression == BI_RLE8 || c.compression == BI_RLE4;
-    BitmapPtr bmp = rle ? readRlePixels(c) : readPlainPixels(c);
+    BitmapPtr bmp = runLength(c) ? readRlePixels(c) : readPlainPixels(c);
     if (!bmp) return ImageRead::refused(c.reason);
     if (c.hasMasks) bmp->setMasks(c.masks);
     return {std::move(bmp), {}};

@@ -1,7 +1,9 @@
 // The BMP writer: the 14-byte file header, the 40-byte header, then the full
-// colour table (depths up to 8) or 16 bytes holding the bit-field masks of a
-// 16 or 32-bit image whose masks are not the default ones, then the stored
-// rows, which the bitmap already keeps in file order.
+// colour table (depths up to 8), the three bit-field masks of a 16 or 32-bit
+// image whose masks are not the default ones, or 16 zero bytes for other
+// deep images; then the stored rows, which the bitmap already keeps in file
+// order. The masks come right before the pixels: some readers take the
+// pixels to follow them whatever the pixel offset says.
 
 #include <cstring>
 
@@ -29,7 +31,7 @@ bool writesMasks(const gdi::Bitmap& image) {
 
 // The file header, the information header and what follows it up to the pixels.
 std::vector<std::uint8_t> headers(const gdi::Bitmap& image) {
-    const int infoSize = bmpInfoSize(image.bitsPerPixel());
+    const int infoSize = bmpInfoSize(image.bitsPerPixel(), writesMasks(image));
     const auto imageSize = std::uint32_t(image.imageBytes());
     std::vector<std::uint8_t> h(std::size_t(FILE_HEADER_SIZE + infoSize), 0);
     std::uint8_t* p = h.data();
@@ -60,7 +62,8 @@ std::vector<std::uint8_t> headers(const gdi::Bitmap& image) {
 
 }  // namespace
 
-int bmpInfoSize(int depth) {
+int bmpInfoSize(int depth, bool bitFields) {
+    if (bitFields) return INFO_HEADER_SIZE + 12;
     return depth <= 8 ? INFO_HEADER_SIZE + 4 * (1 << depth) : INFO_HEADER_SIZE + 16;
 }
 

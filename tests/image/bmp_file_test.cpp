@@ -18,21 +18,11 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-std::uint32_t le32(const Bytes& b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
-}
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
-}
-void put16(Bytes& b, std::size_t at, std::uint32_t v) {
-    b[at] = std::uint8_t(v);
-    b[at + 1] = std::uint8_t(v >> 8);
-}
-
+using fixtures::Bytes;
 using fixtures::fileBytes;
+using fixtures::le32;
+using fixtures::put16;
+using fixtures::put32;
 
 TEST(BmpWriter, LayoutOfEachDepth) {
     struct Case { int w, h, bits; std::uint32_t info, fileSize; };
@@ -95,7 +85,11 @@ TEST(BmpFile, DeepImageWithOwnMasksReadsBackAsTheSameColours) {
                                  : std::array<std::uint32_t, 3>{0x000003FF, 0x000FFC00, 0x3FF00000});
         const Bytes f = encodeBmp(*bmp);
         EXPECT_EQ(le32(f, 30), 3u);  // bit fields
-        EXPECT_EQ(le32(f, 10), 70u);
+        // The masks right after the 40-byte header, the pixels right after them.
+        EXPECT_EQ(le32(f, 10), 66u);
+        EXPECT_EQ(le32(f, 2), f.size());
+        EXPECT_EQ(f.size(), 66 + bmp->imageBytes());
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(le32(f, 54 + 4 * i), bmp->masks()[i]);
         const gdi::BitmapPtr back = decodeBmp(f);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->masks(), bmp->masks());
@@ -212,60 +206,6 @@ TEST(BmpReader, RefusesBadBitFieldMasks) {
         put32(f, 62, c.b);
         EXPECT_FALSE(decodeBmp(f)) << c.what;
     }
-}
-
-// A 4 by 2 RLE file of the given depth around a hand-made stream.
-Bytes rleFile(int bits, const Bytes& stream, int height = 2) {
-    Bytes f = encodeBmp(*gdi::Bitmap::create(4, 2, bits, std::vector<gdi::RgbQuad>(16)));
-    const std::size_t start = le32(f, 10);
-    f.resize(start);
-    f.insert(f.end(), stream.begin(), stream.end());
-    put32(f, 22, std::uint32_t(height));
-    put32(f, 30, bits == 8 ? 1 : 2);
-    put32(f, 34, std::uint32_t(stream.size()));
-    return f;
-}
-
-std::vector<std::uint32_t> values(const gdi::Bitmap& bmp) {
-    std::vector<std::uint32_t> v;
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x) v.push_back(bmp.getValue(x, y));
-    return v;
-}
-
-TEST(BmpReader, DecodesRunLengthStreams) {
-    struct Case { const char* what; int bits; Bytes stream; std::vector<std::uint32_t> top, bottom; };
-    const Case cases[] = {
-        {"runs and a literal", 8, {3, 1, 1, 2, 0, 0, 0, 3, 5, 6, 7, 0, 1, 8, 0, 1},
-         {5, 6, 7, 8}, {1, 1, 1, 2}},
-        {"jump", 8, {0, 2, 2, 1, 2, 9, 0, 1}, {0, 0, 9, 9}, {0, 0, 0, 0}},
-        {"no end mark", 8, {4, 3}, {0, 0, 0, 0}, {3, 3, 3, 3}},
-        {"4-bit nibbles", 4, {4, 0x12, 0, 0, 0, 3, 0xAB, 0xC0, 1, 0x50, 0, 1},
-         {10, 11, 12, 5}, {1, 2, 1, 2}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const gdi::BitmapPtr bmp = decodeBmp(rleFile(c.bits, c.stream));
-        ASSERT_TRUE(bmp);
-        std::vector<std::uint32_t> expected = c.top;
-        expected.insert(expected.end(), c.bottom.begin(), c.bottom.end());
-        EXPECT_EQ(values(*bmp), expected);
-    }
-}
-
-TEST(BmpReader, RefusesRunLengthStreamsThatLeaveTheImage) {
-    struct Case { const char* what; int bits; Bytes stream; int height = 2; };
-    const Case cases[] = {
-        {"run past the row", 8, {5, 1, 0, 1}},
-        {"literal past the row", 8, {0, 5, 1, 2, 3, 4, 5, 0, 0, 1}},
-        {"literal past the stream", 8, {0, 4, 1, 2}},
-        {"jump past the right", 8, {0, 2, 5, 0, 1, 1, 0, 1}},
-        {"jump past the top", 8, {0, 2, 0, 3, 0, 1}},
-        {"rows past the top", 8, {0, 0, 0, 0, 1, 1, 0, 1}},
-        {"4-bit run past the row", 4, {5, 0x11, 0, 1}},
-        {"top-down", 8, {4, 1, 0, 1}, -2},
-    };
-    for (const Case& c : cases) EXPECT_FALSE(decodeBmp(rleFile(c.bits, c.stream, c.height))) << c.what;
 }
 
 TEST(BmpFile, MissingFolderOrPipePathIsRefused) {

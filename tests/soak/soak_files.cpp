@@ -27,7 +27,7 @@ std::optional<std::string> writtenFileFault(std::span<const std::uint8_t> file) 
     if (width <= 0 || height <= 0) return "not a bottom-up picture";
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32) return "odd depth";
     const std::uint64_t offset = get32(file, 10);
-    if (offset != std::uint64_t(14 + bmpInfoSize(depth))) return "the pixels are not where the writer puts them";
+    if (offset != std::uint64_t(14 + bmpInfoSize(depth, get32(file, 30) == 3))) return "the pixels are not where the writer puts them";
     const std::uint64_t rowsSize = std::uint64_t(gdi::rowBytesFor(width, depth)) * std::uint64_t(height);
     if (file.size() != offset + rowsSize) return "the file is not as long as its rows";
     const gdi::BitmapPtr read = decodeBmp(file);
