@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the BMP reader, from memory and from a file (an
 // in-memory file, so that the file path's own reads are fuzzed too); both
-// must give the same answer. Whatever it accepts must have zero row padding
+// must give the same answer, and a refusal one line of reason. Whatever it
+// accepts must have zero row padding
 // and survive a round trip: encoded by the writer and read again, the image
 // keeps its size, depth, colour table, masks and every stored byte (so every
 // pixel).
@@ -21,8 +22,8 @@ namespace {
 
 // Inputs whose header declares more pixel bytes than this are skipped, as
 // image codecs' fuzzers cap the size they decode: a short run-length stream
-// may declare a picture of up to 1 GiB, which the reader makes before it
-// decodes, and such inputs would slow every worker down for no new paths.
+// may declare a picture of up to 16 Mi pixels, which the reader makes before
+// it decodes, and such inputs would slow every worker down for no new paths.
 // Sizes past the reader's own limits still go in: it refuses them from the
 // header alone.
 constexpr std::uint64_t MAX_PIXEL_BYTES = std::uint64_t(256) << 10;
@@ -54,26 +55,31 @@ bool sameImage(const gdi::Bitmap& a, const gdi::Bitmap& b) {
     return std::memcmp(a.bits(), b.bits(), a.imageBytes()) == 0;
 }
 
-bool sameResult(const gdi::BitmapPtr& a, const gdi::BitmapPtr& b) {
-    return a && b ? sameImage(*a, *b) : !a && !b;
+bool sameResult(const ImageRead& a, const ImageRead& b) {
+    if (a.bitmap && b.bitmap) return sameImage(*a.bitmap, *b.bitmap);
+    return !a.bitmap && !b.bitmap && a.reason == b.reason;
 }
 
-// The bytes read back through readBmp from an in-memory file.
-gdi::BitmapPtr readAsFile(const std::uint8_t* data, std::size_t size) {
+// The bytes read back through readBmpFile from an in-memory file.
+ImageRead readAsFile(const std::uint8_t* data, std::size_t size) {
     const int fd = ::memfd_create("fuzz-bmp", MFD_CLOEXEC);
     if (fd < 0 || ::write(fd, data, size) != ssize_t(size)) std::abort();
-    gdi::BitmapPtr image = readBmp("/proc/self/fd/" + std::to_string(fd));
+    ImageRead read = readBmpFile("/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
-    return image;
+    return read;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (tooLargeToTry(data, size)) return 0;
-    const gdi::BitmapPtr image = decodeBmp({data, size});
-    if (!sameResult(image, readAsFile(data, size))) std::abort();
-    if (!image) return 0;
+    const ImageRead read = decodeBmpFile({data, size});
+    if (!sameResult(read, readAsFile(data, size))) std::abort();
+    if (!read.bitmap) {
+        if (read.reason.empty() || read.reason.find('\n') != std::string::npos) std::abort();
+        return 0;
+    }
+    const gdi::BitmapPtr& image = read.bitmap;
     if (!rowPaddingClear(*image)) std::abort();
     const std::vector<std::uint8_t> file = encodeBmp(*image);
     const gdi::BitmapPtr again = decodeBmp(file);
