@@ -122,28 +122,19 @@ TEST(BmpVariants, LargeRunLengthPictureNeedsAStreamThatCanCoverIt) {
     EXPECT_EQ(sparse.bitmap->getValue(4095, 4095), 0u);
 }
 
-TEST(BmpVariants, PixelOffsetAtTheColourTableMeansThePixelsAfterIt) {
-    for (int bits : {1, 4, 8}) {
+TEST(BmpVariants, PixelOffsetAtTheColourTableOrTheMasksMeansThePixelsAfterThem) {
+    for (int bits : {1, 4, 8, 16}) {
         SCOPED_TRACE(bits);
-        const gdi::BitmapPtr bmp = fixtures::randomBitmap(5, 3, bits, 21);
+        gdi::BitmapPtr bmp = fixtures::randomBitmap(5, 3, bits, 21);
+        if (bits == 16) bmp->setMasks({0xF800, 0x07E0, 0x001F});
         Bytes f = encodeBmp(*bmp);
         put32(f, 10, 54);
         const gdi::BitmapPtr back = decodeBmp(f);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->colorTable(), bmp->colorTable());
+        EXPECT_EQ(back->masks(), bmp->masks());
         EXPECT_TRUE(fixtures::samePixels(*back, *bmp));
     }
-}
-
-TEST(BmpVariants, PixelOffsetAtTheMasksMeansThePixelsAfterThem) {
-    gdi::BitmapPtr bmp = fixtures::randomBitmap(5, 3, 16, 4);
-    bmp->setMasks({0xF800, 0x07E0, 0x001F});
-    Bytes f = encodeBmp(*bmp);
-    put32(f, 10, 54);
-    const gdi::BitmapPtr back = decodeBmp(f);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->masks(), bmp->masks());
-    EXPECT_TRUE(fixtures::samePixels(*back, *bmp));
 }
 
 // f with its 40-byte header grown to size bytes (zeros after the first 40),
