@@ -135,7 +135,7 @@ public:
     // background mode or rightColor.
     void restyleSelection();
     // Makes picture a floating selection with its top-left at rect's (a
-    // paste), liftPending set so that its stamp joins the caller's record.
+    // paste); the caller has pushed the place its stamp joins.
     void floatSelection(gdi::BitmapPtr picture, const gdi::Rect& rect);
 
 private:

@@ -97,7 +97,8 @@ void CanvasView::cutSelection() {
     const gdi::Rect r = s.selectionRect;
     if (s.selectionFloating) {
         documentToEdit(r.offset(s.editOriginX, s.editOriginY));
-        if (s.liftPending && !s.undoList.empty() && s.undoList.last().kind == UndoEmpty) s.undoList.popLast();
+        if (s.liftPending && s.undoList.lastId() == s.liftRecord && s.undoList.last().kind == UndoEmpty)
+            s.undoList.popLast();
     } else if (!liftSelection(r)) {
         return;
     }
@@ -171,7 +172,9 @@ bool CanvasView::enlargeForPaste(int width, int height) {
 }
 
 // At the top-left of the visible image, moved left and up as far as it must
-// to fit; the rectangular selection is chosen as the palette would.
+// to fit; the rectangular selection is chosen as the palette would. The
+// choice ends the gesture under way before the paste's record is pushed,
+// so that a stroke's records close as their own step.
 void CanvasView::floatPastedPicture(const gdi::Bitmap& picture) {
     EditorState& s = editorState;
     gdi::BitmapPtr pixels = canvas::inFormatOf(picture, *s.editBitmap);
@@ -180,10 +183,9 @@ void CanvasView::floatPastedPicture(const gdi::Bitmap& picture) {
     gdi::Point at = canvasToImage({std::max(scrollX, canvas::FRAME_MARGIN), std::max(scrollY, canvas::FRAME_MARGIN)});
     at.x = std::max(0, std::min(at.x, edit.cx - pixels->width()));
     at.y = std::max(0, std::min(at.y, edit.cy - pixels->height()));
-    s.redoList.clear();
-    if (!s.undoList.pushEmpty()) return;
     eraseFeedback();
     kit::sendMessage(s.toolPaletteWindow, UM_SELECT_TOOL, PALETTE_SELECT_RECT);
+    if (!s.pushLiftPlace()) return;
     s.previousTool = s.currentTool;
     s.currentTool = ToolSelectRect;
     floatSelection(std::move(pixels), {at.x, at.y, at.x, at.y});

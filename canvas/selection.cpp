@@ -96,7 +96,7 @@ bool CanvasView::liftSelection(const gdi::Rect& rect) {
         edit.fillRect(r, gdi::Brush::solid(s.rightColor));
     }
     editToDocument(r);
-    s.liftPending = true;
+    s.markLift();
     return true;
 }
 
@@ -108,8 +108,7 @@ void CanvasView::stampSelection(const gdi::Rect& rect) {
         documentToEdit(rect.offset(s.editOriginX, s.editOriginY));
         return;
     }
-    if (s.liftPending) s.undoList.groupLast(2);
-    s.liftPending = false;
+    s.joinLift();
     canvas::drawFloating(*s.editBitmap, rect, s);
     editToDocument(rect);
     s.modified = true;
@@ -196,7 +195,7 @@ void CanvasView::floatSelection(gdi::BitmapPtr picture, const gdi::Rect& rect) {
     if (!picture || !s.editBitmap) return;
     s.selectionRect = s.selectionSourceRect = {rect.left, rect.top, rect.left + picture->width(),
                                                rect.top + picture->height()};
-    s.selectionActive = s.selectionFloating = s.liftPending = true;
+    s.selectionActive = s.selectionFloating = true;
     replaceSelectionBitmap(std::move(picture));
     rebuildMasks();
     canvas::drawFloating(*s.editBitmap, s.selectionRect, s);

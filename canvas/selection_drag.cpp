@@ -56,8 +56,7 @@ void CanvasView::pickUpSelection(const MouseEvent& e) {
     } else if (s.selectionFloating) {
         stampSelection(s.selectionRect);
     } else {
-        s.redoList.clear();
-        s.liftPending = s.undoList.pushEmpty();
+        s.pushLiftPlace();
     }
     moveFloating(s.anchorPoint, false);
     s.currentTool = ToolMoveSelection;
@@ -151,8 +150,7 @@ void CanvasView::finishStretch() {
     kit::releaseCapture();
     applyStretch(canvas::normalizeRect(s.dragRect), s.selectionRect);
     if (!s.selectionFloating) {
-        s.redoList.clear();
-        s.liftPending = s.undoList.pushEmpty();
+        s.pushLiftPlace();
         s.selectionSourceRect = {};
         s.selectionFloating = true;
     }

@@ -45,14 +45,33 @@ EditorState::~EditorState() {
 }
 
 void EditorState::countStrokeRecord() {
-    if (strokeUndoCount++ == 0) strokeUndoBase = undoList.count() - 1;
+    strokeLastRecord = undoList.lastId();
+    if (strokeUndoCount++ == 0) strokeFirstRecord = strokeLastRecord;
 }
 
 bool EditorState::closeStroke() {
     const int n = std::exchange(strokeUndoCount, 0);
-    if (n == 0 || undoList.count() != strokeUndoBase + std::size_t(n)) return false;
+    if (n == 0 || !undoList.newestRun(strokeFirstRecord, strokeLastRecord, std::size_t(n))) return false;
     if (n > 1) undoList.groupLast(n);
     return true;
+}
+
+void EditorState::markLift() {
+    liftPending = true;
+    liftRecord = undoList.lastId();
+}
+
+bool EditorState::pushLiftPlace() {
+    redoList.clear();
+    liftPending = false;
+    if (!undoList.pushEmpty()) return false;
+    markLift();
+    return true;
+}
+
+void EditorState::joinLift() {
+    if (liftPending && undoList.newestRun(liftRecord, undoList.lastId(), 2)) undoList.groupLast(2);
+    liftPending = false;
 }
 
 void EditorState::refreshZoom() {

@@ -4,6 +4,7 @@
 // writes its fields directly, on the user-interface thread only.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -120,21 +121,35 @@ struct EditorState {
     int sprayTimerId = 0;
     gdi::ColorRef sprayColor = 0;
     UndoHistory undoList, redoList;
-    // The records of the stroke under way: how many, and how many records
-    // the undo list held before the first of them.
+    // The records of the stroke under way: how many, and the undo list's ids
+    // of the first and the newest of them.
     int strokeUndoCount = 0;
-    std::size_t strokeUndoBase = 0;
+    std::uint64_t strokeFirstRecord = 0, strokeLastRecord = 0;
     gdi::Point lastStrokePoint;
     bool selectionFloating = false;
+    // A selection's pick-up (a lift's cut-out, or the empty place of a copy,
+    // a stretch or a paste) waits for its stamp to join it; liftRecord is
+    // the pick-up's id on the undo list.
     bool liftPending = false;
+    std::uint64_t liftRecord = 0;
 
     // Counts a record the stroke under way has just pushed.
     void countStrokeRecord();
     // Ends the stroke's count. Its records become one step when they are
-    // still the newest on the undo list; when anything came or went since,
-    // they stay as they are, so that a group never takes another step in.
-    // True when the stroke's records were the newest (none: false).
+    // still the newest on the undo list, found by their ids; when anything
+    // came or went since, they stay as they are, so that a group never takes
+    // another step in. True when the stroke's records were the newest (none:
+    // false).
     bool closeStroke();
+    // The newest undo record is a selection's pick-up: liftPending.
+    void markLift();
+    // Clears the redo list and pushes an empty place as a selection's
+    // pick-up; false, and nothing pending, when the memory cannot be had.
+    bool pushLiftPlace();
+    // After the stamp's record is pushed: the stamp and the pick-up become
+    // one step when the pick-up lies right beneath it, and only then.
+    // liftPending ends.
+    void joinLift();
 
     // zoomBase = ZOOM_TABLE[zoomIndex] in both directions.
     void refreshZoom();

@@ -5,7 +5,9 @@
 
 bool UndoHistory::push(UndoRecord&& record) {
     try {
+        record.id = lastIdGiven_ + 1;
         records_.push_back(std::move(record));
+        lastIdGiven_ = records_.back().id;
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -52,6 +54,11 @@ UndoRecord UndoHistory::popLast() {
 void UndoHistory::clear() {
     while (!records_.empty()) records_.pop_back();
     records_.shrink_to_fit();
+}
+
+bool UndoHistory::newestRun(std::uint64_t first, std::uint64_t last, std::size_t n) const {
+    if (n == 0 || records_.size() < n) return false;
+    return records_.back().id == last && records_[records_.size() - n].id == first;
 }
 
 bool UndoHistory::groupsFit() const {

@@ -7,6 +7,10 @@
 // table, so that a record per brush dab costs what the dab covers. A pixel
 // record too keeps the stored value, not its colour: a colour table may hold
 // a colour twice, and Undo must put back the very index that was there.
+//
+// Every record pushed gets an id that no record of its list had before, so
+// that a stroke or a selection can tell its own records from those of
+// another step after an Undo took some and other steps pushed new ones.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +27,7 @@ struct UndoRecord {
     gdi::Rect rect;           // document coordinates; UndoPixel uses left, top
     std::uint32_t value = 0;  // UndoPixel: the pixel's old stored value
     PixelBlock pixels;        // UndoRegion: the old pixels of rect (may be empty)
+    std::uint64_t id = 0;     // given by the list at the push
 };
 
 class UndoHistory {
@@ -54,9 +59,16 @@ public:
     bool groupsFit() const;
     // The newest record; the list must not be empty.
     const UndoRecord& last() const { return records_.back(); }
+    // The id of the newest record; 0 when the list is empty.
+    std::uint64_t lastId() const { return records_.empty() ? 0 : records_.back().id; }
+    // Whether the n newest records run from the record with id first up to
+    // the one with id last. Ids grow along the list, so a caller that pushed
+    // n records, first to last, finds exactly them there when this holds.
+    bool newestRun(std::uint64_t first, std::uint64_t last, std::size_t n) const;
 
 private:
     bool push(UndoRecord&& record);
 
     std::vector<UndoRecord> records_;
+    std::uint64_t lastIdGiven_ = 0;
 };

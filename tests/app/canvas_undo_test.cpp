@@ -112,8 +112,10 @@ TEST(CanvasUndo, SilentUndoAndTheCancelledStrokeLeaveNoRedo) {
 
     // A pencil stroke of three events cancelled with Esc.
     s.currentTool = ToolPencil;
-    for (int x = 0; x < 3; ++x) paintPixel(s, x, 7, INK);
-    s.strokeUndoCount = 3;
+    for (int x = 0; x < 3; ++x) {
+        paintPixel(s, x, 7, INK);
+        s.countStrokeRecord();
+    }
     h.post(h.canvasWindow(), UM_CANCEL);
     h.pump();
     for (int x = 0; x < 3; ++x) EXPECT_EQ(docPixel(x, 7), gdi::WHITE) << x;

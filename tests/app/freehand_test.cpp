@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
@@ -28,16 +29,20 @@ TEST(Pencil, ASlowStrokeOf40MovesIsPixelRecordsMadeOneStep) {
     hover(h, 2, 10);
     press(h, 2, 10);
     for (int k = 1; k <= 40; ++k) drag(h, 2 + k, 10);
-    ASSERT_EQ(s.undoList.count(), 41u);
-    for (std::size_t i = 0; i < 41; ++i) {
-        UndoRecord r = s.undoList.popLast();
-        EXPECT_EQ(r.kind, UndoPixel) << i;
-        s.undoList.pushPixel(r.rect.left, r.rect.top, r.value);  // back as it was (order aside)
-    }
     release(h, 42, 10);
     EXPECT_EQ(s.strokeUndoCount, 0);
+    ASSERT_EQ(s.undoList.count(), 42u);
     ASSERT_EQ(s.undoList.last().kind, UndoGroup);
     EXPECT_EQ(s.undoList.last().count, 41);
+    // Each record looked at, then all put back as they were.
+    s.undoList.popLast();
+    std::vector<UndoRecord> records;
+    for (std::size_t i = 0; i < 41; ++i) {
+        records.push_back(s.undoList.popLast());
+        EXPECT_EQ(records.back().kind, UndoPixel) << i;
+    }
+    for (auto r = records.rbegin(); r != records.rend(); ++r) s.undoList.pushPixel(r->rect.left, r->rect.top, r->value);
+    s.undoList.groupLast(41);
     for (int x = 2; x <= 42; ++x) ASSERT_EQ(docPixel(x, 10), INK) << x;
     EXPECT_TRUE(s.modified);
 

@@ -104,4 +104,42 @@ TEST(EditorState, BrushShapesAreBlackPicturesOnWhite) {
     }
 }
 
+// A stroke's records become one step only while they are the newest: an
+// Undo that took one of them and a push after it (a paste's place) leave
+// the list as it is, though it holds as many records as before.
+TEST(EditorState, CloseStrokeGroupsOnlyTheStrokesOwnRecords) {
+    for (const bool undoneAndReplaced : {false, true}) {
+        EditorState s;
+        s.undoList.pushEmpty();  // an earlier step
+        for (int x = 0; x < 2; ++x) {
+            s.undoList.pushPixel(x, 0, 0);
+            s.countStrokeRecord();
+        }
+        if (undoneAndReplaced) {
+            s.undoList.popLast();
+            s.undoList.pushEmpty();
+        }
+        EXPECT_EQ(s.closeStroke(), !undoneAndReplaced);
+        EXPECT_EQ(s.strokeUndoCount, 0);
+        EXPECT_EQ(s.undoList.count(), undoneAndReplaced ? 3u : 4u);
+        EXPECT_TRUE(s.undoList.groupsFit());
+    }
+}
+
+// A stamp joins its selection's pick-up only when the pick-up lies right
+// beneath it; any other record there stays a step of its own.
+TEST(EditorState, JoinLiftGroupsTheStampWithThePickUpOnly) {
+    for (const bool recordBetween : {false, true}) {
+        EditorState s;
+        ASSERT_TRUE(s.pushLiftPlace());
+        EXPECT_TRUE(s.liftPending);
+        if (recordBetween) s.undoList.pushPixel(0, 0, 0);
+        s.undoList.pushPixel(1, 1, 0);  // the stamp
+        s.joinLift();
+        EXPECT_FALSE(s.liftPending);
+        EXPECT_EQ(s.undoList.last().kind == UndoGroup, !recordBetween);
+        EXPECT_TRUE(s.undoList.groupsFit());
+    }
+}
+
 }  // namespace

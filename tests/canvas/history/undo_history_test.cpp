@@ -59,6 +59,32 @@ TEST(UndoHistory, GroupsFitWhenFlat) {
     EXPECT_FALSE(h.groupsFit());
 }
 
+// Ids tell a run of records from one that merely has as many: a record
+// taken off and another pushed in its place breaks the run.
+TEST(UndoHistory, NewestRunIsFoundByTheRecordsIds) {
+    UndoHistory h;
+    EXPECT_EQ(h.lastId(), 0u);
+    h.pushEmpty();
+    const std::uint64_t below = h.lastId();
+    h.pushPixel(0, 0, 0);
+    const std::uint64_t first = h.lastId();
+    h.pushPixel(1, 0, 0);
+    const std::uint64_t last = h.lastId();
+    struct Case { std::uint64_t first, last; std::size_t n; bool run; };
+    const Case cases[] = {
+        {first, last, 2, true}, {below, last, 3, true}, {first, last, 3, false},
+        {below, last, 2, false}, {last, last, 1, true}, {first, last, 0, false}, {below, last, 4, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(h.newestRun(c.first, c.last, c.n), c.run) << c.first << ".." << c.last << " " << c.n;
+    h.popLast();
+    h.pushPixel(1, 0, 0);
+    EXPECT_NE(h.lastId(), last);
+    EXPECT_FALSE(h.newestRun(first, last, 2));
+    h.clear();
+    h.pushEmpty();
+    EXPECT_GT(h.lastId(), last) << "ids are not given again after a clear";
+}
+
 TEST(UndoHistory, ClearReleasesEverythingAndPopOfEmptyIsHarmless) {
     UndoHistory h;
     const gdi::BitmapPtr bmp = gdi::Bitmap::create(8, 8, 8);
