@@ -168,17 +168,18 @@ kit::LResult CanvasView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
     return 0;
 }
 
-// Undo and Redo given while a gesture holds the mouse end it first, as a
-// tool switch does: a stroke's records then form their step before Undo
-// takes the newest step back.
+// Undo and Redo end the gesture under way first, as a tool switch does,
+// also when the canvas no longer holds the mouse (another window took the
+// capture): a stroke's records then form their step before Undo takes the
+// newest step back, and the moves after it record nothing.
 kit::LResult CanvasView::onUndo(kit::WParam w, kit::LParam, bool&) {
-    if (holdsCapture()) endGesture();
+    endGesture();
     undo(w == 1);
     return 0;
 }
 
 kit::LResult CanvasView::onRedo(kit::WParam, kit::LParam, bool&) {
-    if (holdsCapture()) endGesture();
+    endGesture();
     redo();
     return 0;
 }

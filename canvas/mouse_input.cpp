@@ -2,11 +2,14 @@
 // turned into its canvas and image points once, then one switch over
 // currentTool acts. The gesture of a freehand tool:
 //
-//   1. press: the stroke starts (strokeUndoCount = 0), the canvas captures;
-//   2. each move paints one record's worth (the pencil joins the previous
-//      point, the brush stamps, the eraser squares); without a button the
-//      brush and eraser show their shape as a preview instead;
+//   1. press: the stroke starts (strokeUndoCount = 0; a stroke still open
+//      closes first), the canvas captures; the eraser and the brush start
+//      only on a press over the image;
+//   2. each move with the capture paints one record's worth (the pencil
+//      joins the previous point, the brush stamps, the eraser squares);
+//      otherwise the brush and eraser show their shape as a preview;
 //   3. release: the stroke's records become one undo step, the capture goes.
+//      Undo, Redo and a tool switch end it the same way.
 //
 // Pressing one of the three image-size handles enters the transient
 // ToolResizeImage until the left release, which returns to previousTool.
@@ -109,7 +112,7 @@ void CanvasView::moveTool(const MouseEvent& e) {
         break;
     case ToolEraser:
         restorePreview();
-        eraserAt(p.x, p.y, e.left());
+        eraserAt(p.x, p.y, e.left() && holdsCapture());
         break;
     case ToolBrush: {
         restorePreview();
@@ -264,20 +267,20 @@ kit::LResult CanvasView::onRightButtonUp(kit::WParam w, kit::LParam l, bool& han
 void CanvasView::beginPencilStroke(gdi::Point p, gdi::ColorRef color) {
     EditorState& s = editorState;
     s.anchorPoint = p;
-    s.strokeUndoCount = 0;
+    s.closeStroke();
     // The stroke starts here, not at the point of the event before.
     s.lastStrokePoint = p;
     pencilTo(p.x, p.y, color);
     kit::setCapture(hwnd());
 }
 
-// A press outside the image starts no stroke, but its count all the same:
-// the eraser's moves with the button down erase without one.
+// A press outside the image starts nothing: no count, no capture, and so
+// the moves after it only show the tool's shape.
 void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef color) {
-    editorState.strokeUndoCount = 0;
     if (!e.inside) return;
     const gdi::Point p = e.image;
     editorState.anchorPoint = p;
+    editorState.closeStroke();
     // The pointer preview may stand elsewhere: it goes before the stamp.
     restorePreview();
     if (erase) eraserAt(p.x, p.y, true);

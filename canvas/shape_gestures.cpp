@@ -55,7 +55,7 @@ void CanvasView::pressShapeTool(const MouseEvent& e, bool rightButton) {
         else ellipseToolAt(p.x, p.y, rightButton, false);
         break;
     }
-    s.strokeUndoCount = 0;
+    s.closeStroke();
     kit::setCapture(hwnd());
 }
 

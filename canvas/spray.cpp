@@ -19,7 +19,7 @@ constexpr int SPRAY_PERIOD_MS = 100;
 
 void CanvasView::startSpray(gdi::ColorRef color) {
     EditorState& s = editorState;
-    s.strokeUndoCount = 0;
+    s.closeStroke();
     if (s.sprayTimerId == 0 && kit::setTimer(hwnd(), SPRAY_TIMER_ID, SPRAY_PERIOD_MS))
         s.sprayTimerId = SPRAY_TIMER_ID;
     s.sprayColor = color;

@@ -2,7 +2,8 @@
 // showed it: a tool chosen in the middle of a selection gesture, the
 // accelerators of disabled commands, Paste's state from the clipboard
 // service, a pencil press with no pointer move before it, Undo in the
-// middle of a stroke, and a stroke's records grouped over another step.
+// middle of a stroke, a stroke's records grouped over another step, and a
+// press beside the image that starts a gesture in part.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 using namespace canvasfix;
 
-constexpr int ELLIPSE = 15, SELECT_RECT = 18, SELECT_FREE = 19;
+constexpr int LINE = 7, CURVE = 8, RECTANGLE = 9, ELLIPSE = 15, SELECT_RECT = 18, SELECT_FREE = 19;
 constexpr gdi::ColorRef RED = 0x0000FF, BLUE = 0xFF0000;
 
 // A new 4-bit image whose colours differ from pixel to pixel; the document
@@ -266,9 +267,9 @@ TEST(UndoDuringAStroke, EndsTheStrokeAndTakesItBackWhole) {
 
 // ---- Stroke records ----------------------------------------------------------
 
-// The eraser's moves with the button down erase also after a press beside
-// the image, which starts no stroke. Their records once kept counting past
-// a tool switch, and the next release grouped that count over whatever lay
+// The eraser's moves with the button down once erased after a press beside
+// the image, which starts no stroke; their records kept counting past a
+// tool switch, and the next release grouped that count over whatever lay
 // newest: here a fill, which one Undo then took back with them.
 TEST(StrokeRecords, AStrokeNeverGroupsAnotherStepIn) {
     Harness h;
@@ -289,6 +290,132 @@ TEST(StrokeRecords, AStrokeNeverGroupsAnotherStepIn) {
     h.command(res::CMD_UNDO);
     h.pump();
     EXPECT_TRUE(changedPixels(*erased).empty());
+}
+
+// A blue 4 x 4 picture on the clipboard.
+void offerBluePicture(Harness& h) {
+    gdi::BitmapPtr picture = gdi::Bitmap::create(4, 4, 24);
+    gdi::DC(picture.get()).fillRect({0, 0, 4, 4}, gdi::Brush::solid(BLUE));
+    kit::ClipboardSession board(h.frameWindow());
+    ASSERT_TRUE(board.opened());
+    board->setContents({std::move(picture), {}});
+}
+
+// A press beside the image either starts the whole gesture (the pencil
+// paints the nearest pixel, the spray sprays wherever the pointer is) or
+// none of it: the moves over the image with the button still down then
+// record nothing and change no pixel.
+TEST(StrokeRecords, APressBesideTheImageStartsTheWholeGestureOrNothing) {
+    struct Case { int tool; bool starts; };
+    const Case cases[] = {
+        {PENCIL, true}, {SPRAY, true},     {ERASER, false},    {BRUSH, false},
+        {LINE, false},  {CURVE, false},    {RECTANGLE, false}, {ELLIPSE, false},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = RED;
+        s.rightColor = BLUE;
+        const gdi::BitmapPtr before = patternedImage(h);
+        chooseTool(h, c.tool);
+        press(h, -1, 5);
+        EXPECT_EQ(kit::getCapture() == h.canvasWindow(), c.starts) << c.tool;
+        for (const int x : {3, 8}) {
+            if (c.tool == SPRAY) h.post(h.canvasWindow(), kit::WM_TIMER, 173);
+            drag(h, x, 5);
+        }
+        release(h, 8, 5);
+        EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW) << c.tool;
+        EXPECT_TRUE(s.undoList.groupsFit()) << c.tool;
+        if (c.starts) {
+            EXPECT_FALSE(changedPixels(*before).empty()) << c.tool;
+            h.command(res::CMD_UNDO);
+            h.pump();
+        }
+        EXPECT_TRUE(changedPixels(*before).empty()) << c.tool;
+        EXPECT_TRUE(s.undoList.empty()) << c.tool;
+    }
+}
+
+// The way the soak found there: a 4 x 4 picture on the clipboard, the
+// eraser pressed beside the image, two moves over it with the button down,
+// Ctrl+Z, Ctrl+V twice. The moves erase nothing, and each paste stays its
+// own step: once the second is put down with Esc, one Undo takes back that
+// paste only and the next one the first.
+TEST(StrokeRecords, TheEraserBesideTheImageThenUndoAndTwoPastes) {
+    Harness h;
+    EditorState& s = h.state();
+    const gdi::BitmapPtr before = patternedImage(h);
+    offerBluePicture(h);
+    chooseTool(h, ERASER);
+    press(h, -1, 5);
+    drag(h, 3, 5);
+    drag(h, 8, 5);
+    EXPECT_TRUE(s.undoList.empty());
+    EXPECT_TRUE(changedPixels(*before).empty());
+    for (const int key : {'Z', 'V', 'V'}) {
+        h.key(key, Harness::Ctrl);
+        h.pump();
+        EXPECT_TRUE(s.undoList.groupsFit() && s.redoList.groupsFit()) << char(key);
+    }
+    h.key(kit::VK_ESCAPE);
+    h.pump();
+    ASSERT_FALSE(s.selectionActive);
+    // Each paste: its place, its stamp and their group.
+    ASSERT_EQ(s.undoList.count(), 6u);
+    const gdi::BitmapPtr bothPastes = editImage.bitmap()->clone();
+    EXPECT_EQ(docPixel(3, 3), BLUE);
+    h.command(res::CMD_UNDO);
+    h.pump();
+    EXPECT_EQ(s.undoList.count(), 3u);
+    EXPECT_TRUE(changedPixels(*bothPastes).empty()) << "the first paste, under the second";
+    h.command(res::CMD_UNDO);
+    h.pump();
+    EXPECT_TRUE(changedPixels(*before).empty());
+    EXPECT_TRUE(s.undoList.empty());
+    EXPECT_TRUE(s.redoList.groupsFit());
+    EXPECT_EQ(s.redoList.count(), 6u);
+}
+
+// Undo ends a stroke also when another window took the capture from the
+// canvas in the middle of it: the stroke goes back whole, the moves after
+// it record nothing, and a paste then is a step of its own. Before, Undo
+// took one record and left the stroke counting, and the paste's tool
+// switch closed the stroke's group over the paste's record.
+TEST(UndoDuringAStroke, EndsAStrokeWhoseCaptureWasTakenAway) {
+    for (const int tool : {PENCIL, BRUSH, ERASER, SPRAY}) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = s.rightColor = RED;
+        const gdi::BitmapPtr before = patternedImage(h);
+        chooseTool(h, tool);
+        press(h, 5, 5);
+        for (const int x : {9, 13}) {
+            if (tool == SPRAY) h.post(h.canvasWindow(), kit::WM_TIMER, 173);
+            drag(h, x, 5);
+        }
+        kit::setCapture(h.frameWindow());
+        h.command(res::CMD_UNDO);
+        h.pump();
+        EXPECT_TRUE(changedPixels(*before).empty()) << tool;
+        EXPECT_EQ(s.strokeUndoCount, 0) << tool;
+        EXPECT_EQ(s.sprayTimerId, 0) << tool;
+        h.command(res::CMD_REDO);
+        h.pump();
+        EXPECT_FALSE(changedPixels(*before).empty()) << tool;
+        EXPECT_TRUE(s.redoList.empty()) << tool << ": the stroke comes back in one step";
+        h.command(res::CMD_UNDO);
+        h.pump();
+        drag(h, 20, 5);
+        drag(h, 30, 5);
+        EXPECT_TRUE(changedPixels(*before).empty()) << tool;
+        kit::releaseCapture();
+        offerBluePicture(h);
+        h.command(res::CMD_PASTE);
+        h.pump();
+        ASSERT_EQ(s.undoList.count(), 1u) << tool;
+        EXPECT_EQ(s.undoList.last().kind, UndoEmpty) << tool;
+    }
 }
 
 }  // namespace
