@@ -14,6 +14,7 @@
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "image/replace_image.h"
 #include "platform/kit/core/file_drop.h"
 #include "platform/kit/core/message_box.h"
 #include "platform/kit/core/modal.h"
@@ -86,16 +87,13 @@ bool MainFrame::openPath(const std::string& path) {
     // it goes down there, not into the file's pixels once they are loaded.
     putDownFloatingPixels();
     std::string reason;
-    if (!editImage.loadFromFile(path, &reason)) {
+    if (!replaceImage([&](EditImage& image) { return image.loadFromFile(path, &reason); })) {
         // The message box keeps the program's own words; the reason is for
         // whoever reads standard error.
         std::fprintf(stderr, "ralmina: %s: %s\n", path.c_str(), reason.c_str());
         kit::showMessage(hwnd(), res::IDS_CANNOT_READ, res::IDS_ERROR, kit::MB_OK | kit::MB_ICONINFORMATION);
         return false;
     }
-    s.imageWidth = editImage.imageInfo.width;
-    s.imageHeight = editImage.imageInfo.height;
-    s.bitsPerPixel = editImage.imageInfo.bitsPerPixel;
     checkWidthFitsCells();
     untitled = false;
     s.modified = false;
@@ -106,7 +104,7 @@ bool MainFrame::openPath(const std::string& path) {
         setLibraryMode(true);
     }
     resetEditing();
-    client_.splitter().reloadEditArea();
+    rebuildEditArea();
     redrawSplitter();
     return true;
 }

@@ -1,8 +1,8 @@
 #include "app/main_frame.h"
 
-#include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "image/replace_image.h"
 #include "resources/accelerators.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
@@ -95,10 +95,7 @@ kit::LResult MainFrame::onCreate(kit::WParam, kit::LParam, bool&) {
     const RowHeights rows = rowHeights(*this);
     kit::setMinimumSize(hwnd(), toolBar_->preferredWidth(),
                         rows.menu + rows.tools + rows.status + LEAST_CLIENT_HEIGHT);
-    editImage.recreate(48, 48, 4, false, false);
-    editorState.imageWidth = 48;
-    editorState.imageHeight = 48;
-    editorState.bitsPerPixel = 4;
+    recreateImage(48, 48, 4, false, false);
     redrawSplitter();
     setLibraryMode(libraryModeOn_);
     kit::sendMessage(hwnd(), UM_UPDATE_STATUS, STATUS_NONE, STATUS_NONE);

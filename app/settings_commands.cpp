@@ -5,8 +5,8 @@
 
 #include "app/main_frame.h"
 #include "app/settings_dialogs.h"
-#include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/replace_image.h"
 #include "platform/kit/core/message_box.h"
 #include "resources/strings.h"
 
@@ -34,15 +34,12 @@ bool MainFrame::runImageParameters(bool fromMenu) {
     // Before the image changes: a floating selection goes down into the
     // pixels it was made on (New discards them with it).
     putDownFloatingPixels();
-    if (!editImage.recreate(v.width, v.height, v.depth, fromMenu, false)) {
+    if (!recreateImage(v.width, v.height, v.depth, fromMenu, false)) {
         showCannotCreate(hwnd());
         return false;
     }
-    s.imageWidth = v.width;
-    s.imageHeight = v.height;
-    s.bitsPerPixel = v.depth;
     checkWidthFitsCells();
-    client_.splitter().reloadEditArea();
+    rebuildEditArea();
     s.undoList.clear();
     s.redoList.clear();
     s.modified = true;
@@ -80,18 +77,16 @@ void MainFrame::showLibraryParameters() {
     if (dialog.doModal(hwnd()) != kit::IDOK || !dialog.changed()) return;
     const LibraryParameters& v = dialog.values();
     putDownFloatingPixels();
-    if (!editImage.recreate(v.columns * v.cellWidth, v.rows * v.cellHeight, s.bitsPerPixel, true, false)) {
+    if (!recreateImage(v.columns * v.cellWidth, v.rows * v.cellHeight, s.bitsPerPixel, true, false)) {
         showCannotCreate(hwnd());
         return;
     }
     s.undoList.clear();
     s.redoList.clear();
-    s.imageWidth = v.columns * v.cellWidth;
-    s.imageHeight = v.rows * v.cellHeight;
     s.libraryCellWidth = v.cellWidth;
     s.libraryCellHeight = v.cellHeight;
     s.modified = true;
-    client_.splitter().reloadEditArea();
+    rebuildEditArea();
 }
 
 void MainFrame::showAbout() {

@@ -8,6 +8,7 @@
 #include "canvas/canvas_view.h"
 #include "image/bmp_file.h"
 #include "image/edit_image.h"
+#include "image/replace_image.h"
 #include "image/messages.h"
 #include "platform/kit/core/window.h"
 
@@ -53,14 +54,11 @@ bool EditorSession::start(const std::string& input, int zoomIndex, int width, in
     return true;
 }
 
-// As the splitter loads an image: both copies, then the edit area rebuilt.
+// As the program replaces the image: the image, then the edit area rebuilt.
 bool EditorSession::loadImage(const std::string& path) {
-    EditorState& s = editorState;
-    if (!editImage.loadFromFile(path)) return false;
-    s.imageWidth = editImage.bitmap()->width();
-    s.imageHeight = editImage.bitmap()->height();
-    s.bitsPerPixel = editImage.bitmap()->bitsPerPixel();
-    kit::postMessage(kit::parentOf(canvas_->hwnd()), UM_IMAGE_SIZE_CHANGED);
+    const EditorState& s = editorState;
+    if (!replaceImage([&](EditImage& image) { return image.loadFromFile(path); })) return false;
+    rebuildEditArea();
     pumpIdle();
     return s.editBitmap && s.editBitmap->width() == s.imageWidth;
 }

@@ -19,8 +19,8 @@
 #include "canvas/canvas_view.h"
 #include "canvas/clipboard_picture.h"
 #include "canvas/tool_values.h"
-#include "image/edit_image.h"
 #include "image/messages.h"
+#include "image/replace_image.h"
 #include "image/pixel_copy.h"
 #include "platform/kit/core/message_box.h"
 #include "platform/kit/core/modal.h"
@@ -151,20 +151,12 @@ bool CanvasView::enlargeForPaste(int width, int height) {
     if (kit::showMessage(hwnd(), res::IDS_PASTE_LARGER_ASK, res::IDS_ATTENTION,
                          kit::MB_OKCANCEL | kit::MB_ICONWARNING) != kit::IDOK)
         return false;
-    putDownForPaste();
     const int w = std::max(s.imageWidth, width), h = std::max(s.imageHeight, height);
-    if (!editImage.recreate(w, h, s.bitsPerPixel, true, false)) {
+    if (!recreateImage(w, h, s.bitsPerPixel, true, false)) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
         return false;
     }
-    s.imageWidth = w;
-    s.imageHeight = h;
-    s.editDC.selectBitmap(nullptr);
-    s.editBitmap = editImage.copyRect(0, 0, w, h);
-    s.editDC.selectBitmap(s.editBitmap.get());
-    s.refreshColorTable();
-    kit::postMessage(s.previewWindow, UM_EDIT_SIZE_CHANGED);
-    resetScrollSizes();
+    rebuildEditArea();
     s.undoList.clear();
     s.redoList.clear();
     s.modified = true;

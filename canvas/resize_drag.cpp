@@ -11,8 +11,8 @@
 #include "canvas/canvas_view.h"
 #include "canvas/tool_geometry.h"
 #include "canvas/tool_values.h"
-#include "image/edit_image.h"
 #include "image/messages.h"
+#include "image/replace_image.h"
 #include "platform/kit/core/message_box.h"
 #include "platform/kit/core/modal.h"
 #include "resources/strings.h"
@@ -69,17 +69,12 @@ void CanvasView::finishResizeDrag(bool stretch) {
     // A click that leaves the size as it was changes nothing, and keeps the
     // undo history.
     if (size == Extent{s.imageWidth, s.imageHeight}) return;
-    // Before the image changes: a selection or text box goes down into the
-    // pixels it was made on, as the edit area is made anew at the new size.
-    kit::sendMessage(hwnd(), UM_COMMIT_SELECTION);
-    if (!editImage.recreate(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
+    if (!recreateImage(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION,
                          kit::MB_OK | kit::MB_ICONERROR);
         return;
     }
-    s.imageWidth = size.cx;
-    s.imageHeight = size.cy;
-    kit::postMessage(kit::parentOf(hwnd()), UM_IMAGE_SIZE_CHANGED);
+    rebuildEditArea();
     s.undoList.clear();
     s.redoList.clear();
     s.modified = true;

@@ -4,8 +4,8 @@
 // selected in its own drawing context so that the tools draw on it directly.
 //
 // There is one program-wide instance, `editImage`, built at static
-// initialisation. Every caller that changes the image also sets EditorState's
-// imageWidth, imageHeight and bitsPerPixel to match.
+// initialisation. The program replaces it through replaceImage, which keeps
+// EditorState's imageWidth, imageHeight and bitsPerPixel to match.
 
 #include <cstdint>
 #include <span>

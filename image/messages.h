@@ -26,7 +26,8 @@ enum : std::uint32_t {
     UM_PICK_RIGHT_COLOR = 8001,
     // lParam column + 65536*row: open that pictogram for editing.
     UM_SELECT_CELL = 8002,
-    // The image was resized by its handles: the splitter rebuilds the edit area.
+    // The image was replaced (resized by its handles, made anew, opened,
+    // enlarged by a paste): the splitter rebuilds the edit area from it.
     UM_IMAGE_SIZE_CHANGED = 8004,
     // wParam flag, lParam a FrameRefreshKind (to the main frame, posted).
     UM_FRAME_REFRESH = 8005,

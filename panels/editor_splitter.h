@@ -22,8 +22,6 @@ public:
 
     // Normal (0) or library (1) layout; resets the tool and reloads the edit area.
     void switchLayout(int layout);
-    // Rebuilds editBitmap for the current layout and tells the other windows.
-    void reloadEditArea();
     // Opens pictogram (column, row) of the library for editing.
     void selectCell(int column, int row);
 
@@ -40,6 +38,9 @@ private:
     kit::LResult onSelectCell(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onImageSizeChanged(kit::WParam, kit::LParam, bool& handled);
 
+    // Rebuilds editBitmap for the current layout and tells the other windows
+    // (switchLayout, and UM_IMAGE_SIZE_CHANGED after the image was replaced).
+    void reloadEditArea();
     void enterNormalLayout();
     void enterLibraryLayout();
     // Releases editBitmap, first taking it out of editDC.

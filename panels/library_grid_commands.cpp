@@ -41,9 +41,9 @@ kit::LResult LibraryGridView::onRButtonDown(kit::WParam, kit::LParam l, bool&) {
 }
 
 // The new white cells go in at the mark, or at the end when the mark lies
-// past the cells; the new cell at the mark is opened.
+// past the cells; the new cell at the mark is opened. A floating selection
+// goes down first, as the image is replaced (so for delete and append).
 void LibraryGridView::insertCells(Axis a) {
-    putDownSelection();
     const int index = std::clamp(along(a, selected_), 0, library::cellCount(a));
     const int other = std::clamp(along(across(a), selected_), 0, std::max(0, library::cellCount(across(a)) - 1));
     if (!library::insertCells(a, index)) {
@@ -62,7 +62,6 @@ void LibraryGridView::insertCells(Axis a) {
 void LibraryGridView::deleteCells(Axis a) {
     const int index = along(a, selected_);
     if (!insideCells(selected_) || library::cellCount(a) <= 1) return;
-    putDownSelection();
     const gdi::Point opened = openedCell();
     if (!library::deleteCells(a, index)) {
         refuseChange();
@@ -80,7 +79,6 @@ void LibraryGridView::deleteCells(Axis a) {
 // (a picture smaller than a cell) gets white pixels where the canvas showed
 // none of the image's, so it is opened again.
 void LibraryGridView::appendCells(Axis a) {
-    putDownSelection();
     const bool openReachedPast = openReachesPastEnd(a);
     if (!library::appendCells(a)) {
         refuseChange();

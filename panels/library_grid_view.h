@@ -27,7 +27,7 @@
 //   4. release: the cell under the picture's centre takes it; Ctrl at the
 //      release alone decides between copy and move.
 
-#include "panels/library_cells.h"
+#include "image/library_cells.h"
 #include "platform/kit/core/scroll_view.h"
 
 class LibraryGridView : public kit::ScrollView {

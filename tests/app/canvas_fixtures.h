@@ -9,6 +9,7 @@
 #include <string>
 
 #include "image/edit_image.h"
+#include "image/replace_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 #include "platform/kit/core/window.h"
@@ -68,17 +69,14 @@ inline void postToCanvas(Harness& h, std::uint32_t message) {
 }
 
 // A new image of this depth and size, each pixel fill(doc, x, y), loaded
-// into the edit area as a change of the image's size loads it.
+// into the edit area as every replacement of the image loads it.
 inline void newImage(Harness& h, int depth, const std::function<gdi::ColorRef(const gdi::Bitmap&, int, int)>& fill,
                      int width = 48, int height = 48) {
-    ASSERT_TRUE(editImage.recreate(width, height, depth, false, false));
+    ASSERT_TRUE(recreateImage(width, height, depth, false, false));
     gdi::Bitmap& doc = *editImage.bitmap();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) doc.setPixel(x, y, fill(doc, x, y));
-    h.state().imageWidth = width;
-    h.state().imageHeight = height;
-    h.state().bitsPerPixel = depth;
-    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
+    rebuildEditArea();
     h.pump();
     ASSERT_EQ(h.state().editBitmap->bitsPerPixel(), depth);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "image/edit_image.h"
+#include "image/replace_image.h"
 #include "image/messages.h"
 #include "panels/client_pane.h"
 #include "resources/commands.h"
@@ -59,9 +60,8 @@ TEST(CanvasLayout, DraggingTheBarResizesThePanesAtTheRelease) {
 
 TEST(CanvasLayout, PreviewClickCentresTheCanvasOnThePixelUnderThePointer) {
     Harness h;
-    ASSERT_TRUE(editImage.recreate(400, 400, 4, false, false));
-    h.state().imageWidth = h.state().imageHeight = 400;
-    clientPane(h).splitter().reloadEditArea();
+    ASSERT_TRUE(recreateImage(400, 400, 4, false, false));
+    rebuildEditArea();
     h.pump();
     const kit::Hwnd preview = h.state().previewWindow;
     ASSERT_TRUE(kit::scrollBarShown(preview, kit::SB_HORZ));
@@ -85,10 +85,8 @@ TEST(CanvasLayout, PreviewClickCentresTheCanvasOnThePixelUnderThePointer) {
 // its bars settle each time (these sizes once made them flip without end).
 TEST(CanvasLayout, ThePreviewSettlesItsBarsAsTheFrameShrinks) {
     Harness h;
-    ASSERT_TRUE(editImage.recreate(37, 23, 4, false, false));
-    h.state().imageWidth = 37;
-    h.state().imageHeight = 23;
-    clientPane(h).splitter().reloadEditArea();
+    ASSERT_TRUE(recreateImage(37, 23, 4, false, false));
+    rebuildEditArea();
     for (const kit::Rect& frame : {kit::Rect{0, 0, 220, 594}, kit::Rect{0, 0, 227, 100},
                                    kit::Rect{0, 0, 600, 600}}) {
         kit::moveWindow(h.frameWindow(), frame);

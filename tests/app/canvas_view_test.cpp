@@ -7,6 +7,7 @@
 #include "canvas/canvas_paint.h"
 #include "canvas/canvas_view.h"
 #include "image/edit_image.h"
+#include "image/replace_image.h"
 #include "image/messages.h"
 #include "panels/client_pane.h"
 #include "resources/commands.h"
@@ -16,10 +17,6 @@ namespace {
 
 CanvasView& canvasView(Harness& h) {
     return *dynamic_cast<CanvasView*>(kit::fromHandle(h.state().canvasWindow));
-}
-
-EditorSplitter& splitter(Harness& h) {
-    return h.frame().clientPane().splitter();
 }
 
 // Zoom as the options panel sets it: the index, then the frame's rescale.
@@ -33,10 +30,8 @@ void setZoom(Harness& h, int index) {
 // A new white image of this size, as after dragging the frame's handles:
 // the splitter reloads the edit area.
 void newImage(Harness& h, int w, int hgt) {
-    ASSERT_TRUE(editImage.recreate(w, hgt, 4, false, false));
-    h.state().imageWidth = w;
-    h.state().imageHeight = hgt;
-    h.post(splitter(h).hwnd(), UM_IMAGE_SIZE_CHANGED);
+    ASSERT_TRUE(recreateImage(w, hgt, 4, false, false));
+    rebuildEditArea();
     h.pump();
     ASSERT_EQ(h.state().editBitmap->width(), w);
     ASSERT_EQ(h.state().editBitmap->height(), hgt);

@@ -6,6 +6,7 @@
 
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
+#include "image/replace_image.h"
 #include "image/messages.h"
 #include "image/standard_colors.h"
 #include "panels/client_pane.h"
@@ -110,9 +111,8 @@ TEST(ColorPalette, APickRepaintsTheSidePanelsAndRestylesWhatTheToolShows) {
 
 TEST(ColorPalette, CellsFollowTheColourTableOfAMonochromeImage) {
     Harness h;
-    ASSERT_TRUE(editImage.recreate(48, 48, 1, false, false));
-    h.state().bitsPerPixel = 1;
-    h.post(h.frame().clientPane().splitter().hwnd(), UM_IMAGE_SIZE_CHANGED);
+    ASSERT_TRUE(recreateImage(48, 48, 1, false, false));
+    rebuildEditArea();
     h.pump();
     const gdi::ColorRef first = h.state().colorTable[0], second = h.state().colorTable[1];
     EXPECT_EQ(colorPalette(h).cell(0)->color(), first);

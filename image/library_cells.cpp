@@ -1,10 +1,11 @@
-#include "panels/library_cells.h"
+#include "image/library_cells.h"
 
 #include <initializer_list>
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/pixel_copy.h"
+#include "image/replace_image.h"
 
 namespace library {
 namespace {
@@ -13,7 +14,7 @@ int cellSize(Axis a) {
     return a == Axis::Columns ? editorState.libraryCellWidth : editorState.libraryCellHeight;
 }
 
-int& imageLength(Axis a) {
+int imageLength(Axis a) {
     return a == Axis::Columns ? editorState.imageWidth : editorState.imageHeight;
 }
 
@@ -30,29 +31,35 @@ struct BandMove {
     int from, to, at;
 };
 
-// Replaces the image by a white one of newLength along the axis, in the old
-// one's format (depth, table, masks), holding the given bands of the old.
-bool rebuild(Axis a, int newLength, std::initializer_list<BandMove> moves) {
-    EditorState& s = editorState;
-    const gdi::Bitmap* old = editImage.bitmap();
-    if (!old) return false;
-    const int width = a == Axis::Columns ? newLength : s.imageWidth;
-    const int height = a == Axis::Rows ? newLength : s.imageHeight;
-    if (!imageSizeAllowed(width, height, old->bitsPerPixel())) return false;
-    gdi::BitmapPtr fresh = gdi::Bitmap::create(width, height, old->bitsPerPixel(), old->colorTable());
-    if (!fresh) return false;
-    fresh->setMasks(old->masks());
+// A white image of newLength along the axis, in the old one's format
+// (depth, table, masks), holding the given bands of the old; null when it
+// cannot be made.
+gdi::BitmapPtr rebuilt(const gdi::Bitmap& old, Axis a, int newLength, std::initializer_list<BandMove> moves) {
+    const int width = a == Axis::Columns ? newLength : old.width();
+    const int height = a == Axis::Rows ? newLength : old.height();
+    if (!imageSizeAllowed(width, height, old.bitsPerPixel())) return nullptr;
+    gdi::BitmapPtr fresh = gdi::Bitmap::create(width, height, old.bitsPerPixel(), old.colorTable());
+    if (!fresh) return nullptr;
+    fresh->setMasks(old.masks());
     fillPixels(*fresh, fresh->encode(gdi::WHITE));
     for (const BandMove& m : moves) {
         if (m.to <= m.from) continue;
         const gdi::Rect src = band(a, m.from, m.to);
         const gdi::Point dst = a == Axis::Columns ? gdi::Point{m.at, 0} : gdi::Point{0, m.at};
-        copyPixels(*old, src.left, src.top, *fresh, dst.x, dst.y, src.width(), src.height());
+        copyPixels(old, src.left, src.top, *fresh, dst.x, dst.y, src.width(), src.height());
     }
-    editImage.replaceBitmap(std::move(fresh));
-    imageLength(a) = newLength;
-    s.modified = true;
-    return true;
+    return fresh;
+}
+
+bool rebuild(Axis a, int newLength, std::initializer_list<BandMove> moves) {
+    const bool done = replaceImage([&](EditImage& image) {
+        gdi::BitmapPtr fresh = image.bitmap() ? rebuilt(*image.bitmap(), a, newLength, moves) : nullptr;
+        if (!fresh) return false;
+        image.replaceBitmap(std::move(fresh));
+        return true;
+    });
+    if (done) editorState.modified = true;
+    return done;
 }
 
 }  // namespace
