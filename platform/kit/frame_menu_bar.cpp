@@ -1,6 +1,8 @@
 #include "platform/kit/frame_menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -12,8 +14,50 @@
 
 namespace kit {
 
+namespace {
+
+// Qt's menu bar takes the keyboard focus for its keyboard mode (after Alt is
+// tapped, and after a popup closed with Esc) and keeps it once that mode ends
+// when no widget had the focus before: the kit's windows get Qt's focus only
+// from the kit, never from a click. Keys would then stay with the bar, which
+// eats Esc, and never reach the frame's accelerators. So the bar lets go of
+// the focus once a popup has closed with none open, and once it highlights no
+// title: to the kit's focus window, or to no widget, which sends keys to the
+// active window, the frame.
+void letGoOfFocus(QMenuBar* bar, bool popupClosed) {
+    if (!bar->hasFocus() || QApplication::activePopupWidget()) return;
+    if (!popupClosed && bar->activeAction()) return;  // the user is working the bar from the keyboard
+    if (QWidget* focus = hostWidget(getFocus())) focus->setFocus(Qt::OtherFocusReason);
+    else bar->clearFocus();
+}
+
+// Once the bar and its popups are done with the event at hand.
+void letGoOfFocusLater(QMenuBar* bar, bool popupClosed) {
+    QMetaObject::invokeMethod(bar, [bar, popupClosed] { letGoOfFocus(bar, popupClosed); },
+                              Qt::QueuedConnection);
+}
+
+// Looks again after every key and focus change that reaches the bar.
+class FocusWatch : public QObject {
+public:
+    explicit FocusWatch(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::KeyRelease)
+            letGoOfFocusLater(bar_, false);
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
+};
+
+}  // namespace
+
 FrameMenuBar::FrameMenuBar(Hwnd owner, std::span<const res::MenuEntry> menu, const res::ToolBarResource* images)
     : owner_(owner), bar_(new QMenuBar(hostWidget(owner))) {
+    new FocusWatch(bar_);
     // Open popups by depth: open[d] receives the entries of depth d + 1.
     std::vector<QMenu*> open;
     for (const res::MenuEntry& entry : menu) {
@@ -73,8 +117,10 @@ void FrameMenuBar::watch(QMenu* menu, int topIndex) {
     QObject::connect(menu, &QMenu::aboutToShow, bar_, [this, topIndex] {
         sendMessage(owner_, WM_INITMENUPOPUP, WParam(topIndex));
     });
-    QObject::connect(menu, &QMenu::aboutToHide, bar_,
-                     [this] { sendMessage(owner_, WM_MENUSELECT, 0); });
+    QObject::connect(menu, &QMenu::aboutToHide, bar_, [this] {
+        sendMessage(owner_, WM_MENUSELECT, 0);
+        letGoOfFocusLater(bar_, true);  // Qt gives the bar the focus after this, on Esc
+    });
 }
 
 FrameMenuBar::~FrameMenuBar() { delete bar_.data(); }

@@ -8,6 +8,8 @@
 //                           makeLong(0, MENUSELECT_POPUP) for a popup's title;
 //   a popup about to open   sends WM_INITMENUPOPUP(index of the top-level popup);
 //   the menu closing        sends WM_MENUSELECT(0).
+// The bar holds Qt's keyboard focus only while a popup is open or a title is
+// highlighted from the keyboard; otherwise keys go to the kit's windows.
 
 #include <map>
 #include <span>
