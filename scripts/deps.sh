@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           xvfb xauth x11-utils xclip fontconfig fonts-dejavu-core
           desktop-file-utils appstream qt6-translations-l10n
+          libpng-dev
+          python3-pil imagemagick  # the PNG and ICO tests: Pillow reads, both write
           clang libclang-rt-dev)  # the fuzzers: clang and its libFuzzer
 missing=()
 for p in "${packages[@]}"; do
