@@ -1,7 +1,7 @@
 """What Pillow, an independent reader, sees in an image file; and PNG files
 written by Pillow and ImageMagick for the reader's tests.
 
-    pil_probe.py describe FILE [INDEX]   one ICO entry with INDEX
+    pil_probe.py describe FILE [W H BPP]   the ICO entry of that size and depth
     pil_probe.py make FOLDER             writes the files, prints their names
 
 describe prints lines "mode M", "size W H", "bits B" (PNG: the header's bit
@@ -15,10 +15,10 @@ import sys
 from PIL import Image
 
 
-def describe(path, index=None):
+def describe(path, w=None, h=None, bpp=None):
     im = Image.open(path)
-    if index is not None:
-        im = im.ico.frame(int(index))
+    if w is not None:
+        im = im.ico.getimage((int(w), int(h)), int(bpp))
     print("mode", im.mode)
     print("size", *im.size)
     data = open(path, "rb").read()
@@ -63,6 +63,10 @@ def make(folder):
     save("rgba.png", rgba)
     save("la.png", grey.convert("LA"))
     save("grey16.png", grey.convert("I").point(lambda v: v * 257), bits=16)
+    square = Image.new("RGBA", (32, 32))
+    square.putdata([(x * 8, y * 8, 128, 255 if (x + y) % 5 else 0) for y in range(32) for x in range(32)])
+    save("three.ico", square, sizes=[(16, 16), (24, 24), (32, 32)])
+    save("three-bmp.ico", square, sizes=[(16, 16), (24, 24), (32, 32)], bitmap_format="bmp")
     # Pillow writes no interlaced PNG: ImageMagick makes those.
     for name, kind in (("rgb", "PNG24:"), ("pal4", "PNG8:")):
         subprocess.run(["convert", "%s/%s.png" % (folder, name), "-interlace", "PNG",
