@@ -31,7 +31,7 @@ bool hasIcoSignature(std::span<const std::uint8_t> bytes);
 bool listIcoEntries(std::span<const std::uint8_t> file, std::vector<IcoEntry>& entries, std::string& reason);
 
 // Entry index of the file as an image (PNG entries through the PNG reader).
-PngImage decodeIcoEntry(std::span<const std::uint8_t> file, int index);
+PictureRead decodeIcoEntry(std::span<const std::uint8_t> file, int index);
 
 struct IconImage {
     const gdi::Bitmap* bitmap = nullptr;

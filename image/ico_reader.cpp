@@ -9,7 +9,7 @@
 
 #include "image/bmp_file.h"
 #include "image/byte_order.h"
-#include "image/edit_image.h"
+#include "image/image_limits.h"
 #include "image/ico_file.h"
 
 namespace {
@@ -38,12 +38,6 @@ bool describePicture(std::span<const std::uint8_t> pic, IcoEntry& e) {
     e.height = h2 / 2;
     e.bitsPerPixel = le16(&pic[14]);
     return true;
-}
-
-PngImage refused(std::string reason) {
-    PngImage out;
-    out.reason = std::move(reason);
-    return out;
 }
 
 // Entries the information header says the table has.
@@ -107,12 +101,13 @@ std::optional<int> maskColour(gdi::Bitmap& bmp, const std::vector<bool>& clear) 
     return free;
 }
 
-PngImage decodeBitmapEntry(std::span<const std::uint8_t> dib, const IcoEntry& e) {
+PictureRead decodeBitmapEntry(std::span<const std::uint8_t> dib, const IcoEntry& e) {
     std::size_t pixelsAt = 0;
     const std::vector<std::uint8_t> bmp = asBmpFile(dib, e, pixelsAt);
-    PngImage out;
-    out.bitmap = decodeBmp(bmp);
-    if (!out.bitmap) return refused("the entry's bitmap cannot be read");
+    ImageRead pixels = decodeBmpFile(bmp);
+    if (!pixels.bitmap) return PictureRead::refused("icon entry: " + pixels.reason);
+    PictureRead out;
+    out.bitmap = std::move(pixels.bitmap);
     const std::size_t maskAt = pixelsAt - FILE_HEADER_BYTES + out.bitmap->imageBytes();
     const std::vector<bool> clear = andMask(dib, maskAt, e.width, e.height);
     if (!clear.empty() && out.bitmap->bitsPerPixel() <= 8) out.layout.maskIndex = maskColour(*out.bitmap, clear);
@@ -151,11 +146,11 @@ bool listIcoEntries(std::span<const std::uint8_t> file, std::vector<IcoEntry>& e
     return true;
 }
 
-PngImage decodeIcoEntry(std::span<const std::uint8_t> file, int index) {
+PictureRead decodeIcoEntry(std::span<const std::uint8_t> file, int index) {
     std::vector<IcoEntry> entries;
     std::string reason;
-    if (!listIcoEntries(file, entries, reason)) return refused(reason);
-    if (index < 0 || std::size_t(index) >= entries.size()) return refused("the icon has no such entry");
+    if (!listIcoEntries(file, entries, reason)) return PictureRead::refused(reason);
+    if (index < 0 || std::size_t(index) >= entries.size()) return PictureRead::refused("the icon has no such entry");
     const IcoEntry& e = entries[std::size_t(index)];
     const std::span<const std::uint8_t> pic = file.subspan(e.offset, e.size);
     return e.png ? decodePng(pic) : decodeBitmapEntry(pic, e);

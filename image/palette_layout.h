@@ -6,6 +6,10 @@
 // back what was opened.
 
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "image/image_read.h"
 
 struct PaletteLayout {
     int entries = 0;   // table entries the file stores; 0: the whole table
@@ -13,4 +17,17 @@ struct PaletteLayout {
     std::optional<int> maskIndex;  // the entry drawn transparent, if any
 
     friend bool operator==(const PaletteLayout&, const PaletteLayout&) = default;
+};
+
+// A read of a file that may carry a layout: the picture or the reason, the
+// layout, and the warnings the decoder gave about a file it still read.
+struct PictureRead : ImageRead {
+    PaletteLayout layout;
+    std::vector<std::string> warnings;
+
+    static PictureRead refused(std::string why) {
+        PictureRead r;
+        r.reason = std::move(why);
+        return r;
+    }
 };

@@ -16,18 +16,11 @@
 #include "image/palette_layout.h"
 #include "platform/gdi/bitmap.h"
 
-struct PngImage {
-    gdi::BitmapPtr bitmap;  // null when the file is refused
-    PaletteLayout layout;
-    std::string reason;                 // why it was refused
-    std::vector<std::string> warnings;  // libpng's warnings about a file it read
-};
-
 // True when the bytes begin with the PNG signature.
 bool hasPngSignature(std::span<const std::uint8_t> bytes);
 
-PngImage readPng(const std::string& path);
-PngImage decodePng(std::span<const std::uint8_t> file);
+PictureRead readPng(const std::string& path);
+PictureRead decodePng(std::span<const std::uint8_t> file);
 
 // The PNG file of image; empty, with the reason, when libpng refuses it.
 std::vector<std::uint8_t> encodePng(const gdi::Bitmap& image, const PaletteLayout& layout,

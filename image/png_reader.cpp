@@ -10,7 +10,7 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "image/edit_image.h"
+#include "image/image_limits.h"
 #include "image/file_bytes.h"
 #include "image/png_file.h"
 #include "image/png_support.h"
@@ -143,43 +143,37 @@ bool readPixels(ReadStruct& r, const Header& h, gdi::Bitmap& bmp) {
     return true;
 }
 
-PngImage refused(std::string reason) {
-    PngImage out;
-    out.reason = std::move(reason);
-    return out;
-}
-
 }  // namespace
 
 bool hasPngSignature(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= SIGNATURE_BYTES && png_sig_cmp(bytes.data(), 0, SIGNATURE_BYTES) == 0;
 }
 
-PngImage decodePng(std::span<const std::uint8_t> file) {
-    if (!hasPngSignature(file)) return refused("not a PNG file");
+PictureRead decodePng(std::span<const std::uint8_t> file) {
+    if (!hasPngSignature(file)) return PictureRead::refused("not a PNG file");
     PngStream stream;
     stream.in = file;
     ReadStruct r(stream);
-    if (!r.info) return refused("out of memory");
+    if (!r.info) return PictureRead::refused("out of memory");
     Header h;
-    PngImage out;
-    if (!readHeader(r, h) || !setTransforms(r, h)) return refused(stream.error);
+    PictureRead out;
+    if (!readHeader(r, h) || !setTransforms(r, h)) return PictureRead::refused(stream.error);
     const int depth = imageDepth(h);
     if (!imageSizeAllowed(int(h.width), int(h.height), depth))
-        return refused("picture of " + std::to_string(h.width) + " x " + std::to_string(h.height) + " is too large");
+        return PictureRead::refused("picture of " + std::to_string(h.width) + " x " + std::to_string(h.height) + " is too large");
     const std::vector<gdi::RgbQuad> table = indexed(h) ? fileTable(r, h, out.layout) : std::vector<gdi::RgbQuad>{};
     out.bitmap = gdi::Bitmap::createUninitialized(int(h.width), int(h.height), depth, table);
-    if (!out.bitmap) return refused("out of memory");
-    if (!readPixels(r, h, *out.bitmap)) return refused(stream.error);
+    if (!out.bitmap) return PictureRead::refused("out of memory");
+    if (!readPixels(r, h, *out.bitmap)) return PictureRead::refused(stream.error);
     out.warnings = std::move(stream.warnings);
     return out;
 }
 
-PngImage readPng(const std::string& path) {
+PictureRead readPng(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string reason;
     // A PNG stores at least a filter byte a row; allow room for chunks besides.
     if (!readFileBytes(path, std::uint64_t(MAX_IMAGE_BYTES) + (MAX_IMAGE_BYTES >> 4), bytes, reason))
-        return refused(reason);
+        return PictureRead::refused(reason);
     return decodePng(bytes);
 }

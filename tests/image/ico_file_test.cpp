@@ -83,7 +83,7 @@ TEST(IcoReader, ReadsBackEveryEntryAndItsMask) {
         EXPECT_EQ(entries[i].width, b.width());
         EXPECT_EQ(entries[i].height, b.height());
         EXPECT_EQ(entries[i].bitsPerPixel, b.bitsPerPixel());
-        const PngImage back = decodeIcoEntry(file, int(i));
+        const PictureRead back = decodeIcoEntry(file, int(i));
         ASSERT_TRUE(back.bitmap) << back.reason;
         EXPECT_EQ(back.bitmap->colorTable(), b.colorTable());
         EXPECT_EQ(back.layout.maskIndex.has_value(), s[i].mask.has_value());
@@ -108,7 +108,7 @@ TEST(IcoReader, ReadsIconsPillowWroteWithPngAndBitmapEntries) {
         ASSERT_TRUE(listIcoEntries(file, entries, reason)) << reason;
         ASSERT_EQ(entries.size(), 3u);
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const PngImage img = decodeIcoEntry(file, int(i));
+            const PictureRead img = decodeIcoEntry(file, int(i));
             ASSERT_TRUE(img.bitmap) << img.reason;
             const auto d = pillow::describe(dir.file(name) + " " + std::to_string(entries[i].width) + " " +
                                             std::to_string(entries[i].height) + " 32");
@@ -132,7 +132,7 @@ TEST(IcoWriter, ReplacingAnEntryKeepsTheOthersBytes) {
     for (std::size_t i : {0u, 2u, 3u})
         EXPECT_TRUE(std::equal(file.begin() + before[i].offset, file.begin() + before[i].offset + before[i].size,
                                changed.begin() + after[i].offset, changed.begin() + after[i].offset + after[i].size));
-    const PngImage replaced = decodeIcoEntry(changed, 1);
+    const PictureRead replaced = decodeIcoEntry(changed, 1);
     ASSERT_TRUE(replaced.bitmap);
     EXPECT_TRUE(fixtures::samePixels(*replaced.bitmap, *other));
 }
@@ -146,7 +146,7 @@ TEST(IcoFiles, BrokenDirectoriesAndOversizedPicturesAreRefused) {
     farOffset[6 + 12 + 3] = 0x7F;  // the first entry's offset past the end
     badHeader[good[6 + 12] | good[6 + 13] << 8] = 3;  // an information header of 3 bytes
     for (const Bytes& b : {tooMany, farOffset, badHeader, Bytes(good.begin(), good.begin() + 40)}) {
-        const PngImage img = decodeIcoEntry(b, 0);
+        const PictureRead img = decodeIcoEntry(b, 0);
         EXPECT_FALSE(img.bitmap);
         EXPECT_FALSE(img.reason.empty());
     }

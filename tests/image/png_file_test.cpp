@@ -102,7 +102,7 @@ TEST(PngReader, ReadsWhatPillowAndImageMagickWroteAndWritesItBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_NE(made.find(c.file), std::string::npos) << made;
-        const PngImage png = readPng(dir.file(c.file));
+        const PictureRead png = readPng(dir.file(c.file));
         ASSERT_TRUE(png.bitmap) << png.reason;
         EXPECT_EQ(png.bitmap->bitsPerPixel(), c.depth);
         if (c.layout) EXPECT_EQ(png.layout, *c.layout);
@@ -113,7 +113,7 @@ TEST(PngReader, ReadsWhatPillowAndImageMagickWroteAndWritesItBack) {
 
         std::string reason;
         const Bytes again = encodePng(*png.bitmap, png.layout, reason);
-        const PngImage back = decodePng(again);
+        const PictureRead back = decodePng(again);
         ASSERT_TRUE(back.bitmap) << back.reason;
         EXPECT_TRUE(fixtures::samePixels(*png.bitmap, *back.bitmap));
         EXPECT_EQ(back.bitmap->colorTable(), png.bitmap->colorTable());
@@ -165,7 +165,7 @@ TEST(PngReader, RefusesBrokenAndHugeFilesWithAReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PngImage png = decodePng(c.file);
+        const PictureRead png = decodePng(c.file);
         EXPECT_FALSE(png.bitmap);
         EXPECT_NE(png.reason.find(c.reasonPart), std::string::npos) << png.reason;
     }
