@@ -5,6 +5,7 @@
 // current at idle time, and writes the status panes.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/recent_files.h"
@@ -117,6 +118,11 @@ private:
     SaveResult writeDocumentAs(const std::string& path);
     void putDownFloatingPixels();
     void showDocumentTitle();
+    // Icon files (icon_commands.cpp): the picture of path to open, 0 for
+    // other files and icons of one picture, none when the chooser was
+    // cancelled; and the export of the image or every pictogram as an icon.
+    std::optional<int> chooseIconEntry(const std::string& path);
+    void exportIcon();
     kit::LResult onDropFiles(kit::WParam, kit::LParam, bool&);
     // The recent files (recent_commands.cpp): the menu's items, one chosen.
     static std::string recentFilesStore();

@@ -30,6 +30,7 @@ void MainFrame::registerCommands() {
         {res::CMD_OPEN, &MainFrame::openDocument},
         {res::CMD_SAVE, &MainFrame::saveDocument},
         {res::CMD_SAVE_AS, &MainFrame::saveDocumentAs},
+        {res::CMD_EXPORT_ICON, &MainFrame::exportIcon},
         {res::CMD_EXIT, &MainFrame::exit},
         {res::CMD_SELECT_ALL, &MainFrame::selectAll},
         {res::CMD_DESELECT, &MainFrame::deselect},

@@ -96,3 +96,10 @@ bool replaceFile(const std::string& given, std::span<const std::span<const std::
     if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
+
+bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason) {
+    const std::span<const std::uint8_t> pieces[] = {bytes};
+    if (replaceFile(path, pieces)) return true;
+    reason = WRITE_FAILED;
+    return false;
+}

@@ -12,3 +12,9 @@
 // not write is left alone (false); through a symbolic link, the file it leads
 // to is the one replaced.
 bool replaceFile(const std::string& path, std::span<const std::span<const std::uint8_t>> pieces);
+
+// The reason given when a file could not be written.
+inline constexpr const char* WRITE_FAILED = "the file could not be written";
+
+// The same for one buffer, with the reason on failure for whoever reports it.
+bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason);

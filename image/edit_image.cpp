@@ -106,18 +106,25 @@ void EditImage::replaceBitmap(gdi::BitmapPtr bmp) {
     refreshInfo();
 }
 
-bool EditImage::loadFromFile(const std::string& path, std::string* reason) {
-    ImageRead read = readBmpFile(path);
+bool EditImage::loadFromFile(const std::string& path, std::string* reason, int icoEntry) {
+    PictureRead read = readImageFile(path, icoEntry, file);
     if (!read.bitmap) {
         if (reason) *reason = std::move(read.reason);
         return false;
     }
     replaceBitmap(std::move(read.bitmap));
+    if (reason) {
+        reason->clear();
+        for (const std::string& w : read.warnings) *reason += (reason->empty() ? "" : "; ") + w;
+    }
     return true;
 }
 
-bool EditImage::saveToFile(const std::string& path) const {
-    return imageBitmap && writeBmp(path, *imageBitmap);
+bool EditImage::saveToFile(const std::string& path, std::string* reason) const {
+    std::string why = "there is no image";
+    const bool saved = imageBitmap && writeImageFile(path, *imageBitmap, file, why);
+    if (!saved && reason) *reason = std::move(why);
+    return saved;
 }
 
 void EditImage::refreshInfo() {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "image/image_file.h"
 #include "image/image_limits.h"
 #include "image/image_read.h"
 #include "image/standard_colors.h"
@@ -62,12 +63,19 @@ public:
     // Releases the current bitmap; the image is then none.
     void releaseBitmap();
 
-    // Replaces the image by a BMP file's contents; false (image unchanged)
-    // when the file cannot be read or is refused, with the reason in *reason
-    // when one is asked for.
-    bool loadFromFile(const std::string& path, std::string* reason = nullptr);
-    // Writes the image as a BMP file; the previous file survives any failure.
-    bool saveToFile(const std::string& path) const;
+    // Replaces the image by a BMP, PNG or ICO file's contents (entry
+    // icoEntry of an icon) and sets file from it; false (image and file
+    // unchanged) when the file cannot be read or is refused, with the reason
+    // in *reason when one is asked for. A file read in spite of the
+    // decoder's warnings gives true, the warnings in *reason.
+    bool loadFromFile(const std::string& path, std::string* reason = nullptr, int icoEntry = 0);
+    // Writes the image in file's format; the previous file survives any
+    // failure, whose reason goes into *reason when one is asked for.
+    bool saveToFile(const std::string& path, std::string* reason = nullptr) const;
+
+    // The format and table layout of the file the image came from or was
+    // last saved as; a new image has the default (BMP).
+    DocumentFile file;
 
     // Makes bmp the current image (selected into imageDC, imageInfo
     // refreshed), releasing the old one.

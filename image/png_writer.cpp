@@ -175,9 +175,5 @@ std::vector<std::uint8_t> encodePng(const gdi::Bitmap& image, const PaletteLayou
 bool writePng(const std::string& path, const gdi::Bitmap& image, const PaletteLayout& layout,
               std::string& reason) {
     const std::vector<std::uint8_t> file = encodePng(image, layout, reason);
-    if (file.empty()) return false;
-    const std::span<const std::uint8_t> pieces[] = {file};
-    if (replaceFile(path, pieces)) return true;
-    reason = "the file could not be written";
-    return false;
+    return !file.empty() && replaceFile(path, file, reason);
 }

@@ -33,6 +33,7 @@ enum CommandId : int {
     CMD_DESELECT = 3025,
     CMD_STANDARD_PALETTE = 3026,
     CMD_ABOUT = 3027,
+    CMD_EXPORT_ICON = 3028,  // the image, or every pictogram, as one icon file
     CMD_ERASE_SELECTION = 3040,    // Delete: the selection goes, the clipboard stays
     CMD_SWAP_COLORS = 3041,        // the left and right colours change places
     CMD_RECENT_FILE_FIRST = 3050,  // the File menu's recent files, newest first: 3050..3057

@@ -63,12 +63,37 @@ constexpr DialogItem LIBRARY_PARAMETERS[] = {
     {2, ItemClass::PushButton, "Отмена", 0, 161, 23, 47, 14},
 };
 
+// One radio button per picture of an icon file, ids 1101 on; the dialog
+// hides those past the file's count and shrinks to the rest.
+constexpr DialogItem ICON_ENTRY[] = {
+    {NONE, ItemClass::Label, "В файле несколько изображений. Откройте одно из них:", 0, 7, 7, 190, 8},
+    {1101, ItemClass::RadioButton, "", 0, 14, 20, 120, 10},
+    {1102, ItemClass::RadioButton, "", 0, 14, 32, 120, 10},
+    {1103, ItemClass::RadioButton, "", 0, 14, 44, 120, 10},
+    {1104, ItemClass::RadioButton, "", 0, 14, 56, 120, 10},
+    {1105, ItemClass::RadioButton, "", 0, 14, 68, 120, 10},
+    {1106, ItemClass::RadioButton, "", 0, 14, 80, 120, 10},
+    {1107, ItemClass::RadioButton, "", 0, 14, 92, 120, 10},
+    {1108, ItemClass::RadioButton, "", 0, 14, 104, 120, 10},
+    {1109, ItemClass::RadioButton, "", 0, 14, 116, 120, 10},
+    {1110, ItemClass::RadioButton, "", 0, 14, 128, 120, 10},
+    {1111, ItemClass::RadioButton, "", 0, 14, 140, 120, 10},
+    {1112, ItemClass::RadioButton, "", 0, 14, 152, 120, 10},
+    {1113, ItemClass::RadioButton, "", 0, 14, 164, 120, 10},
+    {1114, ItemClass::RadioButton, "", 0, 14, 176, 120, 10},
+    {1115, ItemClass::RadioButton, "", 0, 14, 188, 120, 10},
+    {1116, ItemClass::RadioButton, "", 0, 14, 200, 120, 10},
+    {1, ItemClass::DefaultPushButton, "OK", 0, 147, 20, 50, 14},
+    {2, ItemClass::PushButton, "Отмена", 0, 147, 38, 50, 14},
+};
+
 constexpr DialogTemplate DIALOGS[] = {
     {IDD_IMAGE_PARAMETERS, "Установки изображения", 186, 114, FONT, 8, DIALOG_NAVIGATION, IMAGE_PARAMETERS},
     {IDD_GRID, "Сетка", 168, 95, FONT, 8, DIALOG_NAVIGATION, GRID},
     {IDD_TEXT_ENTRY, "Введите текст", 186, 95, FONT, 8, 0, TEXT_ENTRY},
     {IDD_ABOUT, "О программе", 214, 79, FONT, 8, DIALOG_NAVIGATION, ABOUT},
     {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 122, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
+    {IDD_ICON_ENTRY, "Изображение значка", 204, 217, FONT, 8, DIALOG_NAVIGATION, ICON_ENTRY},
 };
 
 }  // namespace

@@ -63,6 +63,7 @@ enum DialogId : int {
     IDD_TEXT_ENTRY = 5002,
     IDD_ABOUT = 5003,
     IDD_LIBRARY_PARAMETERS = 5004,
+    IDD_ICON_ENTRY = 5005,
 };
 
 // Null when there is no dialog with that number.

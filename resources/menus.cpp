@@ -19,6 +19,7 @@ constexpr MenuEntry MAIN_MENU[] = {
     item(1, CMD_OPEN, "Открыть\tCtrl+O"),
     item(1, CMD_SAVE, "Сохранить\tCtrl+S"),
     item(1, CMD_SAVE_AS, "Сохранить как"),
+    item(1, CMD_EXPORT_ICON, "Экспорт значка…"),
     separator(1),
     // The frame gives the recent files' items their captions and shows as
     // many as there are files.

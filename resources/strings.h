@@ -34,6 +34,14 @@ enum StringId : int {
     IDS_PASTE_UNREADABLE = 6017,
     IDS_PANE_IMAGE = 6030,      // the widest text of the image size and depth pane
     IDS_IMAGE_DEPTH = 6031,     // %i: bits per pixel, after the image's size
+    IDS_FILTER_PNG = 6040,
+    IDS_FILTER_ICO = 6041,
+    IDS_ICON_EXTENSION = 6042,
+    IDS_ICON_SIZE = 6043,       // two %i: an icon entry's width and height
+    IDS_ICON_MONOCHROME = 6044, // an icon entry's depth, after its size
+    IDS_ICON_16_COLORS = 6045,
+    IDS_ICON_256_COLORS = 6046,
+    IDS_ICON_TRUE_COLOR = 6047,
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

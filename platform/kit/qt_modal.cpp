@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -157,7 +158,8 @@ std::optional<std::string> QtModal::openFile(const FileDialogRequest& request) {
 }
 
 // The folder must exist; the default extension is added to a name without
-// one before the name is checked. Replacing a file is asked with the
+// one before the name is checked: the chosen filter's own extension when
+// it has one ("*.png"), else the request's. Replacing a file is asked with the
 // program's own box once the dialog has closed (Qt's question, opened from
 // inside its dialog, stays unpainted under the kit's loop); No shows the
 // dialog again.
@@ -169,6 +171,10 @@ std::optional<std::string> QtModal::saveFile(const FileDialogRequest& request) {
     QString extension = QString::fromStdString(request.defaultExtension);
     if (extension.startsWith('.')) extension.remove(0, 1);
     dialog.setDefaultSuffix(extension);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, extension](const QString& filter) {
+        const QRegularExpressionMatch m = QRegularExpression(R"(\(\*\.(\w+)\)$)").match(filter);
+        dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : extension);
+    });
     setUpFileDialog(dialog, request);
     for (;;) {
         std::optional<std::string> path = runFileDialog(dialog);

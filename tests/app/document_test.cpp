@@ -146,9 +146,18 @@ TEST(Documents, OpenSwitchesLibraryModeByTheFilesSize) {
 TEST_F(DocumentTest, AFileThatCannotBeReadChangesNothingAndItsReasonGoesToStandardError) {
     const std::string text = dir.file("notes.bmp");
     std::ofstream(text) << "not a bitmap";
+    // A PNG cut inside its pixels and an icon whose directory runs past its end.
+    std::string reason;
+    std::vector<std::uint8_t> png = encodePng(*fixtures::randomBitmap(40, 30, 8, 2), {}, reason);
+    png.resize(png.size() - 100);
+    std::ofstream(dir.file("cut.png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                std::streamsize(png.size()));
+    std::ofstream(dir.file("cut.ico"), std::ios::binary) << std::string("\0\0\1\0\5\0", 6);
     struct Case { std::string path, reason; };
     for (const Case& c : {Case{dir.file("missing.bmp"), "No such file or directory"},
-                          Case{text, "not a BMP file (no BM signature)"}}) {
+                          Case{text, "not a BMP file (no BM signature)"},
+                          Case{dir.file("cut.png"), "file ends inside a chunk"},
+                          Case{dir.file("cut.ico"), "the icon directory ends early"}}) {
         const std::string& path = c.path;
         SCOPED_TRACE(path);
         h.modal().asked.clear();
@@ -169,19 +178,25 @@ TEST_F(DocumentTest, AFileThatCannotBeReadChangesNothingAndItsReasonGoesToStanda
     }
 }
 
+// The extension chooses the format: PNG and ICO by theirs, BMP for the rest.
 TEST_F(DocumentTest, SaveAsAddsBmpOnlyToANameWithoutExtension) {
     struct Case {
         const char* chosen;
         const char* written;
+        ImageFormat format;
     };
-    for (const Case c : {Case{"pic", "pic.bmp"}, Case{"pic.ico", "pic.ico"}, Case{"дом", "дом.bmp"}}) {
+    for (const Case c : {Case{"pic", "pic.bmp", ImageFormat::Bmp}, Case{"pic.ico", "pic.ico", ImageFormat::Ico},
+                         Case{"дом", "дом.bmp", ImageFormat::Bmp}, Case{"pic.PNG", "pic.PNG", ImageFormat::Png},
+                         Case{"pic.v1", "pic.v1", ImageFormat::Bmp}}) {
         SCOPED_TRACE(c.chosen);
         h.modal().asked.clear();
         edit();
         h.modal().answerPath(dir.file(c.chosen));
         h.command(res::CMD_SAVE_AS);
         h.pump();
-        const gdi::BitmapPtr written = readBmp(dir.file(c.written));
+        EXPECT_EQ(formatOfFile(dir.file(c.written)), c.format);
+        DocumentFile file;
+        const gdi::BitmapPtr written = readImageFile(dir.file(c.written), 0, file).bitmap;
         ASSERT_NE(written, nullptr);
         EXPECT_EQ(fixtures::colorDigest(*written), imageLook().pixels);
         EXPECT_EQ(h.title(), std::string("Ралмина - ") + c.written);
@@ -190,10 +205,14 @@ TEST_F(DocumentTest, SaveAsAddsBmpOnlyToANameWithoutExtension) {
         EXPECT_TRUE(h.state().undoList.empty());
         ASSERT_EQ(h.modal().asked.size(), 1u);
         const kit::FileDialogRequest& asked = h.modal().asked[0].file;
-        ASSERT_EQ(asked.filters.size(), 2u);
+        ASSERT_EQ(asked.filters.size(), 4u);
         EXPECT_EQ(asked.filters[0].name, "All");
         EXPECT_EQ(asked.filters[1].name, "MS Windows Bitmap");
         EXPECT_EQ(asked.filters[1].pattern, "*.bmp");
+        EXPECT_EQ(asked.filters[2].name, "PNG");
+        EXPECT_EQ(asked.filters[2].pattern, "*.png");
+        EXPECT_EQ(asked.filters[3].name, "ICO");
+        EXPECT_EQ(asked.filters[3].pattern, "*.ico");
         EXPECT_EQ(asked.defaultExtension, ".bmp");
         EXPECT_TRUE(asked.confirmReplace);
     }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "image/bmp_file.h"
+#include "image/ico_file.h"
+#include "image/png_file.h"
 
 namespace soakfiles {
 
@@ -17,9 +19,31 @@ std::uint32_t get16(std::span<const std::uint8_t> b, std::size_t at) {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8;
 }
 
+std::optional<std::string> pngFault(std::span<const std::uint8_t> file) {
+    const PictureRead read = decodePng(file);
+    if (!read.bitmap) return "the PNG reader refuses it: " + read.reason;
+    std::string reason;
+    const std::vector<std::uint8_t> again = encodePng(*read.bitmap, read.layout, reason);
+    if (!std::equal(again.begin(), again.end(), file.begin(), file.end())) return "the PNG does not read back to the same bytes";
+    return std::nullopt;
+}
+
+std::optional<std::string> icoFault(std::span<const std::uint8_t> file) {
+    std::vector<IcoEntry> entries;
+    std::string reason;
+    if (!listIcoEntries(file, entries, reason)) return "the icon directory is refused: " + reason;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const PictureRead read = decodeIcoEntry(file, int(i));
+        if (!read.bitmap) return "icon picture " + std::to_string(i) + " is refused: " + read.reason;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> writtenFileFault(std::span<const std::uint8_t> file) {
+    if (hasPngSignature(file)) return pngFault(file);
+    if (hasIcoSignature(file)) return icoFault(file);
     if (file.size() < 54 || file[0] != 'B' || file[1] != 'M') return "no BMP header";
     if (get32(file, 2) != file.size()) return "the header's file size is not the file's";
     if (get32(file, 14) != 40) return "not the 40-byte information header";

@@ -160,7 +160,7 @@ void SoakPlaces::remember(const std::string& path) {
 std::string SoakPlaces::saveName() {
     static const std::vector<std::string> names = {
         "a.bmp", "b.bmp", "c", "d", "Рисунок.bmp", "with space.bmp", "UPPER.BMP", "x.ico", "dots.v1.bmp",
-        "start-0.bmp", "start-3.bmp"};
+        "start-0.bmp", "start-3.bmp", "p.png", "UPPER.PNG"};
     return random_.pick(names);
 }
 
