@@ -11,19 +11,6 @@ EditImage editImage;
 
 namespace {
 
-// The table of a recreated image: the default one, with the old image's
-// entries in front when its pixels are kept (never for 1 bit, which is always
-// black and white). Entries the old table does not reach keep the default
-// colours, so a 4-bit image grown to 8 bits still has the standard colours
-// after its own 16.
-std::vector<gdi::RgbQuad> recreatedTable(int depth, const gdi::Bitmap* old) {
-    std::vector<gdi::RgbQuad> table = defaultColorTable(depth);
-    if (depth == 1 || !old) return table;
-    const auto& own = old->colorTable();
-    std::copy_n(own.begin(), std::min(own.size(), table.size()), table.begin());
-    return table;
-}
-
 // The old image scaled onto width by height in its own format, with the
 // stretching of the drawing contexts (AND when shrinking, repeats when
 // enlarging).
@@ -53,6 +40,19 @@ gdi::BitmapPtr whiteImage(int width, int height, int depth, std::span<const gdi:
 }
 
 }  // namespace
+
+// The table of a recreated image: the default one, with the old image's
+// entries in front when its pixels are kept (never for 1 bit, which is always
+// black and white). Entries the old table does not reach keep the default
+// colours, so a 4-bit image grown to 8 bits still has the standard colours
+// after its own 16.
+std::vector<gdi::RgbQuad> recreatedTable(int depth, const gdi::Bitmap* old) {
+    std::vector<gdi::RgbQuad> table = defaultColorTable(depth);
+    if (depth == 1 || !old) return table;
+    const auto& own = old->colorTable();
+    std::copy_n(own.begin(), std::min(own.size(), table.size()), table.begin());
+    return table;
+}
 
 EditImage::~EditImage() { releaseBitmap(); }
 

@@ -18,6 +18,11 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 
+// The table recreate gives an image of depth: the default one, with old's
+// entries in front when old's pixels are kept (old not null; never for
+// 1 bit, which is always black and white).
+std::vector<gdi::RgbQuad> recreatedTable(int depth, const gdi::Bitmap* old);
+
 // The image recreate makes when it keeps the pixels of old: width by height
 // at depth with table, old's pixels at the top-left (or, with stretch,
 // scaled onto the whole image) converted by nearest colour, white-nearest

@@ -3,30 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sys/wait.h>
 
 #include "image/bmp_file.h"
 #include "tests/image/image_fixtures.h"
+#include "tests/image/tool_run.h"
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-ToolRun bmptool(const std::string& args) {
-    const std::string cmd = std::string(RALMINA_BINARY_DIR) + "/tools/bmptool " + args + " 2>&1";
-    ToolRun r{-1, {}};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
 TEST(BmpTool, InfoPrintsSizeTableAndDigest) {
     const ToolRun r = bmptool("info " + fixtures::suiteFile("g/pal1bg.bmp"));

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix as `cmake --install` would for a
-# user, then checks what landed: the program, a desktop entry that
-# desktop-file-validate accepts and that names the program and the bitmap
-# types, the icon as PNG files of the theme's four sizes, the AppStream
-# metainfo that `appstreamcli validate` accepts, and the man page.
+# user, then checks what landed: the program and bmptool, a desktop entry
+# that desktop-file-validate accepts and that names the program and the
+# bitmap types, the icon as PNG files of the theme's four sizes, the
+# AppStream metainfo that `appstreamcli validate` accepts, and the man pages.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -13,6 +13,7 @@ fail() { echo "check_install: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/ralmina" ] || fail "no bin/ralmina"
+[ -x "$prefix/bin/bmptool" ] || fail "no bin/bmptool"
 entry="$prefix/share/applications/ralmina.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (scripts/deps.sh installs it)"
@@ -40,4 +41,5 @@ done
 man="$prefix/share/man/man1/ralmina.1"
 [ -f "$man" ] || fail "no man page"
 grep -q '^\.TH RALMINA 1' "$man" || fail "$man has no title line"
+grep -q '^\.TH BMPTOOL 1' "$prefix/share/man/man1/bmptool.1" || fail "no bmptool man page"
 echo "installed and checked under $prefix"
