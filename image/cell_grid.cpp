@@ -6,6 +6,7 @@
 #include "image/pixel_copy.h"
 #include "image/row_padding.h"
 #include "platform/gdi/convert.h"
+#include "platform/gdi/large_buffer.h"
 
 namespace {
 
@@ -44,10 +45,11 @@ std::vector<gdi::BitmapPtr> splitCells(const Bitmap& strip, int cellWidth, int c
     for (int y = 0; y < strip.height(); y += cellHeight) {
         for (int x = 0; x < strip.width(); x += cellWidth) {
             const int w = std::min(cellWidth, strip.width() - x), h = std::min(cellHeight, strip.height() - y);
-            gdi::BitmapPtr cell = Bitmap::create(w, h, strip.bitsPerPixel(), strip.colorTable());
+            gdi::BitmapPtr cell = Bitmap::createUninitialized(w, h, strip.bitsPerPixel(), strip.colorTable());
             if (!cell) return {};
             cell->setMasks(strip.masks());
             copyPixels(strip, x, y, *cell, 0, 0, w, h);
+            clearRowPadding(*cell);
             cells.push_back(std::move(cell));
         }
     }
@@ -67,7 +69,9 @@ JoinedStrip joinCells(std::span<const Bitmap* const> cells, int cellWidth, int c
     const Bitmap& first = *cells[0];
     const int width = (columns - 1) * cellWidth + cells[std::size_t(columns - 1)]->width();
     const int height = (rows - 1) * cellHeight + cells[std::size_t((rows - 1) * columns)]->height();
-    out.strip = Bitmap::create(width, height, first.bitsPerPixel(), first.colorTable());
+    // Every pixel is written below: the strip is made unset, its pages mapped in.
+    out.strip = Bitmap::createUninitialized(width, height, first.bitsPerPixel(), first.colorTable());
+    if (out.strip) gdi::prefaultLargeBuffer(out.strip->bits(), out.strip->imageBytes());
     if (!out.strip) {
         out.reason = "the strip is too large";
         return out;

@@ -142,6 +142,9 @@ bool writeStages(WriteStruct& w, const gdi::Bitmap& image, const Plan& plan, Chu
         // Filters do not help indexed pixels; libpng's own choice for them too.
         png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     }
+    // zlib's largest hash (memory level 9) and a large output buffer: the
+    // default compression level at less work per byte, the same format.
+    png_set_compression_mem_level(w.png, 9);
     png_set_compression_buffer_size(w.png, 1 << 17);
     png_write_info(w.png, w.info);
     if (image.bitsPerPixel() == 24 || plan.colorType == PNG_COLOR_TYPE_RGB) png_set_bgr(w.png);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the main build; the
 # whole program again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# its tests and a short soak; then both fuzzers for a minute from the corpus
+# its tests and a short soak; then the fuzzers for a minute from the corpus
 # kept in tests/fuzz/corpus, where any finding fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
