@@ -45,8 +45,8 @@ bool sameFormat(const Bitmap& a, const Bitmap& b) {
     const auto& ta = a.colorTable();
     const auto& tb = b.colorTable();
     return a.bitsPerPixel() == b.bitsPerPixel() && ta.size() == tb.size() &&
-           std::memcmp(ta.data(), tb.data(), ta.size() * sizeof(RgbQuad)) == 0 && a.masks() == b.masks() &&
-           a.padBits() == b.padBits();
+           (ta.empty() || std::memcmp(ta.data(), tb.data(), ta.size() * sizeof(RgbQuad)) == 0) &&
+           a.masks() == b.masks() && a.padBits() == b.padBits();
 }
 
 ValueConverter::ValueConverter(const Bitmap& src, const Bitmap& dst)

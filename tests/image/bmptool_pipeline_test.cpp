@@ -18,11 +18,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-gdi::BitmapPtr readAny(const std::string& path) {
-    DocumentFile file;
-    return readImageFile(path, 0, file).bitmap;
-}
-
 // Strips that divide into their cells and strips that leave a narrower last
 // column and a shorter last row, at each indexed depth, as BMP and PNG.
 TEST(BmpToolPipeline, SplitThenAssembleGivesTheStripBackByteForByte) {
