@@ -105,7 +105,9 @@ TEST(PngReader, ReadsWhatPillowAndImageMagickWroteAndWritesItBack) {
         const PictureRead png = readPng(dir.file(c.file));
         ASSERT_TRUE(png.bitmap) << png.reason;
         EXPECT_EQ(png.bitmap->bitsPerPixel(), c.depth);
-        if (c.layout) EXPECT_EQ(png.layout, *c.layout);
+        if (c.layout) {
+            EXPECT_EQ(png.layout, *c.layout);
+        }
         // Pillow's opaque colours, ours opaque everywhere: compare colour only.
         std::vector<std::string> theirs = pillow::describe(dir.file(c.colorsOf ? c.colorsOf : c.file)).at("rgba");
         for (std::string& w : theirs) w.replace(6, 2, "FF");
@@ -118,7 +120,9 @@ TEST(PngReader, ReadsWhatPillowAndImageMagickWroteAndWritesItBack) {
         EXPECT_TRUE(fixtures::samePixels(*png.bitmap, *back.bitmap));
         EXPECT_EQ(back.bitmap->colorTable(), png.bitmap->colorTable());
         EXPECT_EQ(back.layout.maskIndex, png.layout.maskIndex);
-        if (png.bitmap->bitsPerPixel() <= 8) EXPECT_EQ(back.layout.fileBits, png.layout.fileBits);
+        if (png.bitmap->bitsPerPixel() <= 8) {
+            EXPECT_EQ(back.layout.fileBits, png.layout.fileBits);
+        }
     }
 }
 
