@@ -138,7 +138,7 @@ TEST_F(ImageFormatsTest, IconExportWritesEveryPictogramAndLeavesTheDocument) {
             const gdi::BitmapPtr expected = editImage.copyRect(int(i) * cellWidth, 0, cellWidth, c.library ? 15 : c.height);
             EXPECT_TRUE(fixtures::samePixels(*cell.bitmap, *expected)) << i;
         }
-        EXPECT_EQ(h.title(), "Ралмина - doc.bmp");
+        EXPECT_EQ(h.title(), "Ралмина - doc.bmp *");  // still modified
         EXPECT_EQ(h.frame().filePath, dir.file("doc.bmp"));
         EXPECT_TRUE(h.state().modified);
         EXPECT_EQ(editImage.file.format, ImageFormat::Bmp);
