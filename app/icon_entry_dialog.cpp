@@ -19,8 +19,9 @@ int depthWords(int bits) {
 
 }  // namespace
 
-std::string iconEntryCaption(const IcoEntry& e) {
-    return res::formatString(res::IDS_ICON_SIZE, {e.width, e.height}) + ", " + res::loadString(depthWords(e.bitsPerPixel));
+std::string iconEntryCaption(int index, const IcoEntry& e) {
+    return res::formatString(res::IDS_ICON_SIZE, {index + 1, e.width, e.height}) + ", " +
+           res::loadString(depthWords(e.bitsPerPixel));
 }
 
 IconEntryDialog::IconEntryDialog(std::vector<IcoEntry> entries)
@@ -35,7 +36,7 @@ int IconEntryDialog::shown() const { return std::min<int>(int(entries_.size()), 
 kit::LResult IconEntryDialog::onInit(kit::WParam, kit::LParam, bool&) {
     for (int i = 0; i < ICON_ENTRIES_SHOWN; ++i) {
         const kit::Hwnd button = item(IDC_ICON_ENTRY_FIRST + i);
-        if (i < shown()) kit::setWindowText(button, iconEntryCaption(entries_[std::size_t(i)]));
+        if (i < shown()) kit::setWindowText(button, iconEntryCaption(i, entries_[std::size_t(i)]));
         kit::showWindow(button, i < shown());
         kit::checkButton(button, i == 0);
     }

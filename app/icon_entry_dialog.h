@@ -26,5 +26,5 @@ private:
     int chosen_ = 0;
 };
 
-// "16 × 16, 16 цветов": what the chooser says of a picture.
-std::string iconEntryCaption(const IcoEntry& e);
+// "2. 16 × 16, 16 цветов": what the chooser says of picture index (from 0).
+std::string iconEntryCaption(int index, const IcoEntry& e);

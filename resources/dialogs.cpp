@@ -66,7 +66,7 @@ constexpr DialogItem LIBRARY_PARAMETERS[] = {
 // One radio button per picture of an icon file, ids 1101 on; the dialog
 // hides those past the file's count and shrinks to the rest.
 constexpr DialogItem ICON_ENTRY[] = {
-    {NONE, ItemClass::Label, "В файле несколько изображений. Откройте одно из них:", 0, 7, 7, 190, 8},
+    {NONE, ItemClass::Label, "Выберите изображение из файла:", 0, 7, 7, 190, 8},
     {1101, ItemClass::RadioButton, "", 0, 14, 20, 120, 10},
     {1102, ItemClass::RadioButton, "", 0, 14, 32, 120, 10},
     {1103, ItemClass::RadioButton, "", 0, 14, 44, 120, 10},

@@ -69,7 +69,7 @@ constexpr Entry STRINGS[] = {
     {IDS_FILTER_PNG, "PNG"},
     {IDS_FILTER_ICO, "ICO"},
     {IDS_ICON_EXTENSION, ".ico"},
-    {IDS_ICON_SIZE, "%i × %i"},
+    {IDS_ICON_SIZE, "%i. %i × %i"},
     {IDS_ICON_MONOCHROME, "черно-белое"},
     {IDS_ICON_16_COLORS, "16 цветов"},
     {IDS_ICON_256_COLORS, "256 цветов"},

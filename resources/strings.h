@@ -37,7 +37,7 @@ enum StringId : int {
     IDS_FILTER_PNG = 6040,
     IDS_FILTER_ICO = 6041,
     IDS_ICON_EXTENSION = 6042,
-    IDS_ICON_SIZE = 6043,       // two %i: an icon entry's width and height
+    IDS_ICON_SIZE = 6043,       // three %i: an icon entry's number, width and height
     IDS_ICON_MONOCHROME = 6044, // an icon entry's depth, after its size
     IDS_ICON_16_COLORS = 6045,
     IDS_ICON_256_COLORS = 6046,

@@ -82,7 +82,7 @@ TEST_F(ImageFormatsTest, AnIconOfSeveralPicturesAsksWhichAndSavesItBackInPlace) 
 
     h.modal().answerPath(dir.file("three.ico"));
     h.modal().answerDialog([](kit::ModalDialog& d) {
-        EXPECT_EQ(kit::windowText(kit::childById(d.dialogWindow(), 1102)), "32 × 32, 256 цветов");
+        EXPECT_EQ(kit::windowText(kit::childById(d.dialogWindow(), 1102)), "2. 32 × 32, 256 цветов");
         EXPECT_FALSE(kit::isVisible(kit::childById(d.dialogWindow(), 1104)));
         kit::clickButton(kit::childById(d.dialogWindow(), 1102));
         kit::clickButton(kit::childById(d.dialogWindow(), kit::IDOK));
