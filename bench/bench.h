@@ -37,6 +37,10 @@ double median(std::vector<double> v);
 // DATADIR/img8_4096.bmp, written first when missing; empty when it cannot be.
 std::string ensureImg8(const Context& ctx);
 
+// The write workloads' timing: editImage saved to outFile, in the format
+// its file says, and the bounds of the bytes written.
+Result timeSaves(const Context& ctx, const std::string& outFile);
+
 // The machine's floors, each the median of a few runs.
 double memcpyMs(std::size_t bytes);
 double memsetMs(std::size_t bytes);

@@ -65,16 +65,9 @@ bench::Result readWorkload(const bench::Context& ctx, const Input& in, const cha
 }
 
 bench::Result writeWorkload(const bench::Context& ctx, const Input& in, const char* name) {
-    bench::Result r;
     const std::string path = ensureInput(ctx, in);
-    if (path.empty() || !editImage.loadFromFile(path)) return r;
-    r.outFile = outputOf(ctx, name);
-    bool ok = true;
-    r.ms = bench::timeRepeated(ctx.reps, [] {}, [&] { ok = ok && editImage.saveToFile(r.outFile); });
-    if (!ok) return {};
-    const std::size_t bytes = std::filesystem::file_size(r.outFile);
-    r.boundMs = {bench::memcpyMs(bytes), bench::writeFileMs(bytes, ctx.outDir)};
-    return r;
+    if (path.empty() || !editImage.loadFromFile(path)) return {};
+    return bench::timeSaves(ctx, outputOf(ctx, name));
 }
 
 // pal16.bmp: 16 by 1 at 4 bits, one pixel of each of the 16 standard colours.
@@ -108,6 +101,17 @@ bench::Result nearest16(const bench::Context& ctx) {
 }  // namespace
 
 std::string bench::ensureImg8(const bench::Context& ctx) { return ensureInput(ctx, IMG8); }
+
+bench::Result bench::timeSaves(const bench::Context& ctx, const std::string& outFile) {
+    bench::Result r;
+    r.outFile = outFile;
+    bool ok = true;
+    r.ms = bench::timeRepeated(ctx.reps, [] {}, [&] { ok = ok && editImage.saveToFile(r.outFile); });
+    if (!ok) return {};
+    const std::size_t bytes = std::filesystem::file_size(r.outFile);
+    r.boundMs = {bench::memcpyMs(bytes), bench::writeFileMs(bytes, ctx.outDir)};
+    return r;
+}
 
 namespace {
 

@@ -41,17 +41,10 @@ bench::Result splitAssemble(const bench::Context& ctx) {
 
 // The output is a PNG, named so.
 bench::Result pngWrite8(const bench::Context& ctx) {
-    bench::Result r;
     const std::string src = bench::ensureImg8(ctx);
-    if (src.empty() || !editImage.loadFromFile(src)) return r;
+    if (src.empty() || !editImage.loadFromFile(src)) return {};
     editImage.file = {ImageFormat::Png, {}, {}};
-    r.outFile = (ctx.outDir / "project_w10_png_write8.png").string();
-    bool ok = true;
-    r.ms = bench::timeRepeated(ctx.reps, [] {}, [&] { ok = ok && editImage.saveToFile(r.outFile); });
-    if (!ok) return {};
-    const std::size_t bytes = std::filesystem::file_size(r.outFile);
-    r.boundMs = {bench::memcpyMs(bytes), bench::writeFileMs(bytes, ctx.outDir)};
-    return r;
+    return bench::timeSaves(ctx, (ctx.outDir / "project_w10_png_write8.png").string());
 }
 
 REGISTER_WORKLOAD("w9_split_assemble", splitAssemble);

@@ -25,14 +25,6 @@ void writeBytes(const std::string& path, const Bytes& b) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
-// A picture whose values stay below limit.
-gdi::BitmapPtr picture(int w, int h, int depth, int limit, unsigned seed) {
-    gdi::BitmapPtr bmp = fixtures::randomBitmap(w, h, depth, seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) bmp->setValue(x, y, bmp->getValue(x, y) % std::uint32_t(limit));
-    return bmp;
-}
-
 class ImageFormatsTest : public ::testing::Test {
 protected:
     void open(const std::string& path) {
@@ -51,7 +43,7 @@ protected:
 TEST_F(ImageFormatsTest, SaveOfAPngKeepsItsFormatTableAndMask) {
     std::string reason;
     const PaletteLayout layout{4, 2, 1};  // a 2-bit file whose entry 1 is clear
-    writePng(dir.file("a.png"), *picture(16, 15, 4, 4, 3), layout, reason);
+    writePng(dir.file("a.png"), *fixtures::limitedBitmap(16, 15, 4, 4, 3), layout, reason);
     open(dir.file("a.png"));
     ASSERT_EQ(h.title(), "Ралмина - a.png");
     EXPECT_EQ(editImage.file.format, ImageFormat::Png);
@@ -67,7 +59,8 @@ TEST_F(ImageFormatsTest, SaveOfAPngKeepsItsFormatTableAndMask) {
 }
 
 TEST_F(ImageFormatsTest, AnIconOfSeveralPicturesAsksWhichAndSavesItBackInPlace) {
-    const gdi::BitmapPtr a = picture(16, 16, 4, 16, 1), b = picture(32, 32, 8, 200, 2), c = picture(48, 48, 1, 2, 3);
+    const gdi::BitmapPtr a = fixtures::limitedBitmap(16, 16, 4, 16, 1), b = fixtures::limitedBitmap(32, 32, 8, 200, 2),
+                         c = fixtures::limitedBitmap(48, 48, 1, 2, 3);
     const IconImage icons[] = {{a.get(), {}}, {b.get(), {}}, {c.get(), {}}};
     std::string reason;
     writeBytes(dir.file("three.ico"), encodeIco(icons, reason));

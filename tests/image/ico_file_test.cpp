@@ -12,14 +12,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A picture whose values stay below limit, so that entries are left free.
-gdi::BitmapPtr picture(int w, int h, int depth, int limit, unsigned seed) {
-    gdi::BitmapPtr bmp = fixtures::randomBitmap(w, h, depth, seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) bmp->setValue(x, y, bmp->getValue(x, y) % std::uint32_t(limit));
-    return bmp;
-}
-
 struct Sample {
     gdi::BitmapPtr bitmap;
     std::optional<int> mask;
@@ -27,9 +19,9 @@ struct Sample {
 
 std::vector<Sample> samples() {
     std::vector<Sample> s;
-    s.push_back({picture(16, 16, 1, 2, 1), 1});
-    s.push_back({picture(24, 15, 4, 6, 2), 5});
-    s.push_back({picture(32, 32, 8, 40, 3), {}});
+    s.push_back({fixtures::limitedBitmap(16, 16, 1, 2, 1), 1});
+    s.push_back({fixtures::limitedBitmap(24, 15, 4, 6, 2), 5});
+    s.push_back({fixtures::limitedBitmap(32, 32, 8, 40, 3), {}});
     s.push_back({fixtures::randomBitmap(20, 10, 24, 4), {}});
     return s;
 }
@@ -123,7 +115,7 @@ TEST(IcoWriter, ReplacingAnEntryKeepsTheOthersBytes) {
     const std::vector<Sample> s = samples();
     std::string reason;
     const Bytes file = encodeIco(icons(s), reason);
-    const gdi::BitmapPtr other = picture(12, 12, 4, 16, 9);
+    const gdi::BitmapPtr other = fixtures::limitedBitmap(12, 12, 4, 16, 9);
     const Bytes changed = replaceIcoEntry(file, 1, {other.get(), {}}, reason);
     ASSERT_FALSE(changed.empty()) << reason;
     std::vector<IcoEntry> before, after;

@@ -111,6 +111,15 @@ inline gdi::BitmapPtr randomBitmap(int w, int h, int bits, unsigned seed) {
     return bmp;
 }
 
+// The same with every stored value below limit (depths up to 8), so that
+// the table's later entries are free.
+inline gdi::BitmapPtr limitedBitmap(int w, int h, int bits, int limit, unsigned seed) {
+    gdi::BitmapPtr bmp = randomBitmap(w, h, bits, seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bmp->setValue(x, y, bmp->getValue(x, y) % std::uint32_t(limit));
+    return bmp;
+}
+
 inline bool samePixels(const gdi::Bitmap& a, const gdi::Bitmap& b) {
     if (a.width() != b.width() || a.height() != b.height() || a.bitsPerPixel() != b.bitsPerPixel())
         return false;

@@ -15,16 +15,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A w by h picture at depth whose stored values stay below limit, over a
-// table of n seeded entries (the rest black, as a bitmap pads it).
-gdi::BitmapPtr picture(int w, int h, int depth, int limit, unsigned seed) {
-    gdi::BitmapPtr bmp = fixtures::randomBitmap(w, h, depth, seed);
-    if (depth <= 8)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) bmp->setValue(x, y, bmp->getValue(x, y) % std::uint32_t(limit));
-    return bmp;
-}
-
 TEST(PngWriter, PillowReadsEveryDepthWithTheTableExactly) {
     struct Case {
         const char* name;
@@ -47,7 +37,7 @@ TEST(PngWriter, PillowReadsEveryDepthWithTheTableExactly) {
     fixtures::ScratchDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gdi::BitmapPtr bmp = picture(13, 7, c.depth, c.limit, 7);
+        gdi::BitmapPtr bmp = fixtures::limitedBitmap(13, 7, c.depth, c.limit, 7);
         if (c.layout.entries == 5) {  // duplicates stay where they are
             auto table = bmp->colorTable();
             table[3] = table[1];
@@ -151,7 +141,7 @@ Bytes withSize(Bytes png, std::uint32_t w, std::uint32_t h) {
 
 TEST(PngReader, RefusesBrokenAndHugeFilesWithAReason) {
     std::string reason;
-    const Bytes good = encodePng(*picture(40, 30, 8, 256, 5), {}, reason);
+    const Bytes good = encodePng(*fixtures::limitedBitmap(40, 30, 8, 256, 5), {}, reason);
     ASSERT_TRUE(decodePng(good).bitmap);
     Bytes badCrc = good;
     badCrc[20] ^= 1;
