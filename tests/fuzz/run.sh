@@ -6,10 +6,10 @@
 # earlier runs added in BUILD/fuzz-corpus/<name>, where new inputs go.
 # Findings (crashes, leaks, timeouts, running out of memory) land in
 # BUILD/fuzz-out/<name> and fail the run.
-#   tests/fuzz/run.sh [bmp|png|raster|all] [seconds] [workers]
+#   tests/fuzz/run.sh [bmp|png|raster|palette|all] [seconds] [workers]
 # Folds what the runs added into the kept corpus, keeping only inputs that
 # reach code the others do not (commit the result; it stays small):
-#   tests/fuzz/run.sh merge [bmp|png|raster|all]
+#   tests/fuzz/run.sh merge [bmp|png|raster|palette|all]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD:-"$root/build-fuzz"}
@@ -23,11 +23,11 @@ which=${1:-all}
 seconds=${2:-60}
 workers=${3:-$(( $(nproc) / 4 > 0 ? $(nproc) / 4 : 1 ))}
 
-declare -A binary=([bmp]=fuzz_bmp_reader [png]=fuzz_png_reader [raster]=fuzz_raster)
+declare -A binary=([bmp]=fuzz_bmp_reader [png]=fuzz_png_reader [raster]=fuzz_raster [palette]=fuzz_palette_reader)
 case $which in
-    all) names=(bmp png raster) ;;
-    bmp | png | raster) names=("$which") ;;
-    *) echo "usage: $0 [merge] [bmp|png|raster|all] [seconds] [workers]" >&2; exit 2 ;;
+    all) names=(bmp png raster palette) ;;
+    bmp | png | raster | palette) names=("$which") ;;
+    *) echo "usage: $0 [merge] [bmp|png|raster|palette|all] [seconds] [workers]" >&2; exit 2 ;;
 esac
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DRALMINA_FUZZ=ON >/dev/null
