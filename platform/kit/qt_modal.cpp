@@ -1,5 +1,6 @@
 #include "platform/kit/qt_modal.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -191,6 +192,13 @@ std::optional<gdi::LogFont> QtModal::chooseFont(Hwnd owner, const gdi::LogFont& 
     const QFont chosen = modally([&] { return QFontDialog::getFont(&ok, toQFont(initial), ownerWidget(owner)); });
     if (!ok) return std::nullopt;
     return toLogFont(chosen);
+}
+
+std::optional<gdi::ColorRef> QtModal::chooseColor(Hwnd owner, gdi::ColorRef initial) {
+    const QColor start(int(gdi::redOf(initial)), int(gdi::greenOf(initial)), int(gdi::blueOf(initial)));
+    const QColor chosen = modally([&] { return QColorDialog::getColor(start, ownerWidget(owner)); });
+    if (!chosen.isValid()) return std::nullopt;
+    return gdi::rgb(chosen.red(), chosen.green(), chosen.blue());
 }
 
 // The dialog is a kit window: shown application-modal, it runs in Qt's

@@ -165,6 +165,17 @@ void SoakModal::endDialog(kit::ModalDialog& dialog) {
 }
 
 // The dialog opens for real: its own code fills and reads the controls.
+std::optional<gdi::ColorRef> SoakModal::chooseColor(kit::Hwnd, gdi::ColorRef) {
+    modalPump();
+    if (random_.chance(20)) {
+        note("colour dialog -> (cancel)");
+        return std::nullopt;
+    }
+    const auto c = gdi::ColorRef(random_.below(0x1000000));
+    note("colour dialog -> " + std::to_string(c));
+    return c;
+}
+
 int SoakModal::runDialog(kit::Hwnd owner, kit::ModalDialog& dialog) {
     note("dialog " + std::to_string(dialog.dialogId()));
     if (!dialog.open(owner)) return kit::IDCANCEL;

@@ -1,7 +1,7 @@
 #pragma once
 // The soak's user at every modal question: message boxes get one of their
 // buttons, the file dialogs a path from SoakPlaces or Cancel, the font
-// dialog an ordinary or absurd font, popup menus one of their enabled items,
+// dialog an ordinary or absurd font, the colour dialog any colour, popup menus one of their enabled items,
 // and the program's dialogs are worked through their controls (numbers in
 // and out of range, letters, overlong digits, check boxes and radio buttons)
 // before OK, Cancel, Enter, Esc or the caption's close button.
@@ -27,6 +27,7 @@ public:
     std::optional<std::string> openFile(const kit::FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const kit::FileDialogRequest& request) override;
     std::optional<gdi::LogFont> chooseFont(kit::Hwnd owner, const gdi::LogFont& initial) override;
+    std::optional<gdi::ColorRef> chooseColor(kit::Hwnd owner, gdi::ColorRef initial) override;
     int runDialog(kit::Hwnd owner, kit::ModalDialog& dialog) override;
     int popupMenu(const kit::PopupMenuRequest& request) override;
 

@@ -24,6 +24,7 @@ public:
     std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<gdi::LogFont> chooseFont(Hwnd, const gdi::LogFont&) override { return std::nullopt; }
+    std::optional<gdi::ColorRef> chooseColor(Hwnd, gdi::ColorRef) override { return std::nullopt; }
     int runDialog(Hwnd, ModalDialog&) override { return IDCANCEL; }
     int popupMenu(const PopupMenuRequest&) override { return 0; }
 };
@@ -68,6 +69,14 @@ std::optional<gdi::LogFont> RecordingModal::chooseFont(Hwnd owner, const gdi::Lo
     asked.push_back({ModalQuestion::Kind::ChooseFont, owner, {}, {}, initial, 0, {}});
     auto a = next();
     return a ? a->font : std::nullopt;
+}
+
+std::optional<gdi::ColorRef> RecordingModal::chooseColor(Hwnd owner, gdi::ColorRef initial) {
+    ModalQuestion q{ModalQuestion::Kind::ChooseColor, owner, {}, {}, {}, 0, {}};
+    q.color = initial;
+    asked.push_back(q);
+    auto a = next();
+    return a ? a->color : std::nullopt;
 }
 
 // The dialog really opens, so its own code fills and reads the controls.

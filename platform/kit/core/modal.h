@@ -1,9 +1,9 @@
 #pragma once
-// The one seam for every modal interaction: message boxes, the file and font
-// dialogs and the program's own dialogs. The Qt host installs the real one;
+// The one seam for every modal interaction: message boxes, the file, font
+// and colour dialogs and the program's own dialogs. The Qt host installs the real one;
 // tests install a RecordingModal that answers and writes down what was asked.
 // With nothing installed every question gets the refusing answer (the box's
-// last button, no file, no font, IDCANCEL).
+// last button, no file, no font, no colour, IDCANCEL).
 
 #include <array>
 #include <cstdint>
@@ -96,6 +96,8 @@ public:
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
     // The chosen font, none when cancelled.
     virtual std::optional<gdi::LogFont> chooseFont(Hwnd owner, const gdi::LogFont& initial) = 0;
+    // The chosen colour, none when cancelled.
+    virtual std::optional<gdi::ColorRef> chooseColor(Hwnd owner, gdi::ColorRef initial) = 0;
     virtual int runDialog(Hwnd owner, ModalDialog& dialog) = 0;
     // The command chosen from a popup menu; 0 when the menu was dismissed.
     virtual int popupMenu(const PopupMenuRequest& request) = 0;
@@ -120,7 +122,7 @@ private:
 // ---- For tests ---------------------------------------------------------------
 
 struct ModalQuestion {
-    enum class Kind { MessageBox, OpenFile, SaveFile, ChooseFont, Dialog, PopupMenu };
+    enum class Kind { MessageBox, OpenFile, SaveFile, ChooseFont, Dialog, PopupMenu, ChooseColor };
     Kind kind = Kind::MessageBox;
     Hwnd owner = NO_WINDOW;
     MessageBoxRequest box;     // MessageBox
@@ -128,6 +130,7 @@ struct ModalQuestion {
     gdi::LogFont font;         // ChooseFont: the initial font
     int dialogId = 0;          // Dialog
     PopupMenuRequest menu;     // PopupMenu
+    gdi::ColorRef color = 0;   // ChooseColor: the initial colour
 };
 
 struct ModalAnswer {
@@ -140,6 +143,7 @@ struct ModalAnswer {
     // Dialog: works the open dialog's controls in place of the user (type,
     // click, pump); its result is used when the dialog did not end itself.
     std::function<int(ModalDialog&)> fill;
+    std::optional<gdi::ColorRef> color;    // ChooseColor
 };
 
 class RecordingModal : public Modal {
@@ -149,16 +153,18 @@ public:
     std::deque<ModalAnswer> answers;
 
     void answer(ModalAnswer a) { answers.push_back(std::move(a)); }
-    void answerButton(int button) { answer(ModalAnswer{button, {}, {}, {}}); }
-    void answerPath(std::optional<std::string> path) { answer(ModalAnswer{IDOK, std::move(path), {}, {}}); }
-    void answerFont(std::optional<gdi::LogFont> font) { answer(ModalAnswer{IDOK, {}, std::move(font), {}}); }
-    void answerDialog(std::function<int(ModalDialog&)> fill) { answer(ModalAnswer{IDOK, {}, {}, std::move(fill)}); }
-    void answerCommand(int command) { answer(ModalAnswer{command, {}, {}, {}}); }
+    void answerButton(int button) { answer(ModalAnswer{button, {}, {}, {}, {}}); }
+    void answerPath(std::optional<std::string> path) { answer(ModalAnswer{IDOK, std::move(path), {}, {}, {}}); }
+    void answerFont(std::optional<gdi::LogFont> font) { answer(ModalAnswer{IDOK, {}, std::move(font), {}, {}}); }
+    void answerDialog(std::function<int(ModalDialog&)> fill) { answer(ModalAnswer{IDOK, {}, {}, std::move(fill), {}}); }
+    void answerCommand(int command) { answer(ModalAnswer{command, {}, {}, {}, {}}); }
+    void answerColor(std::optional<gdi::ColorRef> c) { answer(ModalAnswer{IDOK, {}, {}, {}, c}); }
 
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
     std::optional<gdi::LogFont> chooseFont(Hwnd owner, const gdi::LogFont& initial) override;
+    std::optional<gdi::ColorRef> chooseColor(Hwnd owner, gdi::ColorRef initial) override;
     int runDialog(Hwnd owner, ModalDialog& dialog) override;
     int popupMenu(const PopupMenuRequest& request) override;
 
