@@ -1,11 +1,14 @@
 // Undo and Redo on the canvas. Each record is applied to the document
 // (editImage) and to the edit surface at the edit origin, its inverse
 // recorded on the other list, and the touched rectangle repainted in the
-// canvas, the preview and the library cell.
+// canvas, the preview and the library cell. A palette record changes the
+// whole picture: the frame has every view of it repainted.
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
 #include "image/edit_image.h"
+#include "image/messages.h"
+#include "image/palette_change.h"
 
 void CanvasView::undo(bool silent) {
     EditorState& s = editorState;
@@ -55,6 +58,10 @@ void CanvasView::applyRecord(UndoRecord r, UndoHistory& from, UndoHistory* inver
         break;
     case UndoRegion:
         applyRegion(r, inverse);
+        break;
+    case UndoPalette:
+        applyPaletteRecord(editorState, editImage, r, inverse);
+        kit::postMessage(editorState.frameWindow, UM_PALETTE_CHANGED);
         break;
     case UndoGroup:
         for (int k = 0; k < r.count && !from.empty(); ++k) applyRecord(from.popLast(), from, inverse);

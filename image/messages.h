@@ -45,6 +45,12 @@ enum : std::uint32_t {
     // tool palette (sent to EditorState's toolPaletteWindow; the canvas's
     // paste and the text tool ask for tools this way).
     UM_SELECT_TOOL = 8011,
+    // The image's colour table changed (to the main frame, posted): every
+    // view of the pixels, the colour cells and the palette window repaint.
+    UM_PALETTE_CHANGED = 8012,
+    // From the palette window's grid to its parent, posted: wParam what
+    // (PaletteGrid's actions), lParam entry a + 65536*entry b.
+    UM_PALETTE_ENTRY = 8013,
 };
 
 // The payloads of some messages, in the order of the list above.

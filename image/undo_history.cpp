@@ -36,6 +36,18 @@ bool UndoHistory::pushRegion(const gdi::Rect& rect, PixelBlock pixels) {
     return push(std::move(r));
 }
 
+bool UndoHistory::pushPalette(std::vector<gdi::RgbQuad> table, PixelBlock pixels) {
+    UndoRecord r;
+    r.kind = UndoPalette;
+    r.pixels = std::move(pixels);
+    try {
+        r.table = std::make_unique<std::vector<gdi::RgbQuad>>(std::move(table));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return push(std::move(r));
+}
+
 bool UndoHistory::groupLast(int n) {
     if (n < 1 || records_.size() < std::size_t(n)) return false;
     UndoRecord r;
@@ -75,6 +87,9 @@ bool UndoHistory::groupsFit() const {
 
 std::size_t UndoHistory::memoryBytes() const {
     std::size_t bytes = records_.capacity() * sizeof(UndoRecord);
-    for (const UndoRecord& r : records_) bytes += r.pixels.byteCount();
+    for (const UndoRecord& r : records_) {
+        bytes += r.pixels.byteCount();
+        if (r.table) bytes += sizeof(*r.table) + r.table->capacity() * sizeof(gdi::RgbQuad);
+    }
     return bytes;
 }

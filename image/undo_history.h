@@ -7,6 +7,9 @@
 // table, so that a record per brush dab costs what the dab covers. A pixel
 // record too keeps the stored value, not its colour: a colour table may hold
 // a colour twice, and Undo must put back the very index that was there.
+// A palette record keeps a colour table the image had, and the whole
+// image's pixels when the change that followed rewrote them too (a swap of
+// entries, a remap to another table).
 //
 // Every record pushed gets an id that no record of its list had before, so
 // that a stroke or a selection can tell its own records from those of
@@ -14,20 +17,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "image/pixel_block.h"
 #include "platform/gdi/types.h"
 
-enum UndoKind : int { UndoEmpty = 0, UndoPixel = 1, UndoRegion = 3, UndoGroup = 4 };
+enum UndoKind : int { UndoEmpty = 0, UndoPixel = 1, UndoRegion = 3, UndoGroup = 4, UndoPalette = 5 };
 
 struct UndoRecord {
     UndoKind kind = UndoEmpty;
     int count = 0;            // UndoGroup: records below it that form one step
     gdi::Rect rect;           // document coordinates; UndoPixel uses left, top
     std::uint32_t value = 0;  // UndoPixel: the pixel's old stored value
-    PixelBlock pixels;        // UndoRegion: the old pixels of rect (may be empty)
+    PixelBlock pixels;        // UndoRegion: the old pixels of rect (may be empty);
+                              // UndoPalette: the whole image's, or empty
     std::uint64_t id = 0;     // given by the list at the push
+    // UndoPalette: the colour table to put back. Held apart so that the
+    // many pixel records do not grow by a table's size.
+    std::unique_ptr<std::vector<gdi::RgbQuad>> table;
 };
 
 class UndoHistory {
@@ -41,6 +49,8 @@ public:
     bool pushPixelOf(const gdi::Bitmap& bmp, int x, int y);
     // Takes the pixels even when the push fails (they are released then).
     bool pushRegion(const gdi::Rect& rect, PixelBlock pixels);
+    // The image's colour table, and its pixels when given (may be empty).
+    bool pushPalette(std::vector<gdi::RgbQuad> table, PixelBlock pixels);
     // Appends UndoGroup(n) when the list holds at least n records; a group of
     // fewer than one record means nothing and is not made.
     bool groupLast(int n);
