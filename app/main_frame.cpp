@@ -45,6 +45,7 @@ MainFrame::MainFrame()
           {res::CMD_LIBRARY_MODE, kit::UI_MENU},
           {res::CMD_SAVE, kit::UI_MENU | kit::UI_TOOLBAR},
           {res::CMD_IMAGE_PARAMETERS, kit::UI_MENU},
+          {res::CMD_STANDARD_PALETTE, kit::UI_MENU},
       }),
       recent_(recentFilesStore()) {
     onMessage(kit::WM_CREATE, &MainFrame::onCreate);
@@ -67,6 +68,7 @@ MainFrame::MainFrame()
     registerCommands();
     registerDocumentMessages();
     registerRecentCommands();
+    registerPaletteMessages();
 }
 
 MainFrame::~MainFrame() = default;
@@ -180,4 +182,9 @@ void MainFrame::redrawSplitter() {
     if (hasClient()) kit::redrawWindow(client_.splitter().hwnd());
 }
 
-bool MainFrame::onIdle() { return updateUiState(); }
+// The palette window follows the image here: whatever changed its table,
+// its pixels or the buttons' colours has happened by the time the queue is idle.
+bool MainFrame::onIdle() {
+    if (palette_) palette_->refresh();
+    return updateUiState();
+}

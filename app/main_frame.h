@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/palette_window.h"
 #include "app/recent_files.h"
 #include "panels/client_pane.h"
 #include "platform/kit/core/loop.h"
@@ -52,6 +53,9 @@ public:
     // Document fields: the document commands keep them.
     bool untitled = true;
     std::string filePath;
+
+    // The palette window; null until it is first opened.
+    PaletteWindow* paletteWindow() { return palette_.get(); }
 
     // Opens a BMP file as Open does after its questions (command line, a
     // dropped file): on failure a message, and the document stays as it was.
@@ -147,6 +151,19 @@ private:
     // True when size is a whole number of cells (never for a cell of 0).
     static bool wholeCells(int size, int cell) { return cell > 0 && size % cell == 0; }
 
+    // Palette commands (palette_commands.cpp).
+    void registerPaletteMessages();
+    // Opens the palette window, or brings it forward when it is open.
+    void showPaletteWindow();
+    // The image's table becomes the standard one of its depth.
+    void useStandardPalette();
+    // A floating selection or text box goes down, then the change is made
+    // as one undo step and every view of the picture repainted.
+    bool applyPalette(const PaletteChange& change);
+    // After a change of the colour table: the canvas, the preview, the
+    // library grid, the colour cells and the palette window show it.
+    void showPaletteChange();
+
     bool libraryModeOn_ = false;
     kit::AcceleratorTable accelerators_;
     kit::AcceleratorFilter acceleratorFilter_;
@@ -156,4 +173,5 @@ private:
     std::unique_ptr<kit::FrameToolBar> toolBar_;
     std::unique_ptr<kit::FrameStatusBar> statusBar_;
     ClientPane client_;
+    std::unique_ptr<PaletteWindow> palette_;
 };

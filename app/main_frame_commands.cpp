@@ -24,7 +24,6 @@ void MainFrame::registerCommands() {
         int command;
         void (MainFrame::*handler)();
     };
-    // 3026 (standard palette) has no handler: choosing it changes nothing.
     static constexpr FrameCommand FRAME_COMMANDS[] = {
         {res::CMD_NEW, &MainFrame::newDocument},
         {res::CMD_OPEN, &MainFrame::openDocument},
@@ -40,6 +39,8 @@ void MainFrame::registerCommands() {
         {res::CMD_GRID, &MainFrame::showGridDialog},
         {res::CMD_ABOUT, &MainFrame::showAbout},
         {res::CMD_SWAP_COLORS, &MainFrame::swapColors},
+        {res::CMD_STANDARD_PALETTE, &MainFrame::useStandardPalette},
+        {res::CMD_PALETTE_WINDOW, &MainFrame::showPaletteWindow},
     };
     for (const FrameCommand& c : FRAME_COMMANDS) {
         onCommand(c.command, [this, h = c.handler](kit::WParam, kit::LParam, bool&) {

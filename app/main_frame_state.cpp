@@ -58,6 +58,8 @@ void MainFrame::refreshCommandStates() {
     uiTable_.enable(res::CMD_SAVE, s.modified);
     uiTable_.enable(res::CMD_UNDO, !s.undoList.empty());
     uiTable_.enable(res::CMD_REDO, !s.redoList.empty());
+    // Only an image with a colour table has one to make standard.
+    uiTable_.enable(res::CMD_STANDARD_PALETTE, s.bitsPerPixel <= 8);
 }
 
 // wParam: pointer x + 65536 * y, or STATUS_NONE to keep the pane;

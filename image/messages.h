@@ -47,10 +47,10 @@ enum : std::uint32_t {
     UM_SELECT_TOOL = 8011,
     // The image's colour table changed (to the main frame, posted): every
     // view of the pixels, the colour cells and the palette window repaint.
-    UM_PALETTE_CHANGED = 8012,
+    UM_PALETTE_CHANGED = 8020,
     // From the palette window's grid to its parent, posted: wParam what
     // (PaletteGrid's actions), lParam entry a + 65536*entry b.
-    UM_PALETTE_ENTRY = 8013,
+    UM_PALETTE_ENTRY = 8021,
 };
 
 // The payloads of some messages, in the order of the list above.

@@ -10,6 +10,7 @@ constexpr int KEY_BACKSPACE = 0x08;
 constexpr int KEY_ESCAPE = 0x1B;
 constexpr int KEY_INSERT = 0x2D;
 constexpr int KEY_DELETE = 0x2E;
+constexpr int KEY_F8 = 0x77;
 
 constexpr std::uint32_t VK = ACCEL_VIRTKEY;
 
@@ -48,6 +49,7 @@ constexpr Accelerator MAIN_ACCELERATORS[] = {
     {VK, 'O', CMD_TOOL_ELLIPSE},
     {VK, 'U', CMD_TOOL_ROUNDRECT},
     {VK, 'X', CMD_SWAP_COLORS},
+    {VK, KEY_F8, CMD_PALETTE_WINDOW},
 };
 
 }  // namespace

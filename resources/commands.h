@@ -38,6 +38,7 @@ enum CommandId : int {
     CMD_SWAP_COLORS = 3041,        // the left and right colours change places
     CMD_RECENT_FILE_FIRST = 3050,  // the File menu's recent files, newest first: 3050..3057
     CMD_RECENT_FILE_LAST = 3057,
+    CMD_PALETTE_WINDOW = 3060,     // the palette window: every entry of the colour table
     CMD_LIBRARY_PARAMETERS = 184,
     CMD_CANCEL = 191,
     CMD_ADD_ROW = 171,

@@ -87,6 +87,13 @@ constexpr DialogItem ICON_ENTRY[] = {
     {2, ItemClass::PushButton, "Отмена", 0, 147, 38, 50, 14},
 };
 
+// The colour grid goes above these; the window places them under it.
+constexpr DialogItem PALETTE[] = {
+    {1101, ItemClass::Label, "", 0, 5, 178, 170, 8},
+    {1102, ItemClass::PushButton, "Импорт…", 0, 5, 190, 60, 14},
+    {1103, ItemClass::PushButton, "Экспорт…", 0, 70, 190, 60, 14},
+};
+
 constexpr DialogTemplate DIALOGS[] = {
     {IDD_IMAGE_PARAMETERS, "Установки изображения", 186, 114, FONT, 8, DIALOG_NAVIGATION, IMAGE_PARAMETERS},
     {IDD_GRID, "Сетка", 168, 95, FONT, 8, DIALOG_NAVIGATION, GRID},
@@ -94,6 +101,7 @@ constexpr DialogTemplate DIALOGS[] = {
     {IDD_ABOUT, "О программе", 214, 79, FONT, 8, DIALOG_NAVIGATION, ABOUT},
     {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 122, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
     {IDD_ICON_ENTRY, "Изображение значка", 204, 217, FONT, 8, DIALOG_NAVIGATION, ICON_ENTRY},
+    {IDD_PALETTE, "Палитра", 180, 210, FONT, 8, 0, PALETTE},
 };
 
 }  // namespace

@@ -64,6 +64,7 @@ enum DialogId : int {
     IDD_ABOUT = 5003,
     IDD_LIBRARY_PARAMETERS = 5004,
     IDD_ICON_ENTRY = 5005,
+    IDD_PALETTE = 5010,
 };
 
 // Null when there is no dialog with that number.

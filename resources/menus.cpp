@@ -70,6 +70,7 @@ constexpr MenuEntry MAIN_MENU[] = {
     item(1, CMD_TOOL_ZOOM, "Масштаб\tZ"),
     separator(1),
     item(1, CMD_STANDARD_PALETTE, "Стандартная палитра"),
+    item(1, CMD_PALETTE_WINDOW, "Палитра…\tF8"),
     popup(0, "Помощь"),
     item(1, CMD_ABOUT, "О программе"),
 };

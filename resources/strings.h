@@ -42,6 +42,20 @@ enum StringId : int {
     IDS_ICON_16_COLORS = 6045,
     IDS_ICON_256_COLORS = 6046,
     IDS_ICON_TRUE_COLOR = 6047,
+    // The palette window and palette files.
+    IDS_PALETTE_TITLE = 6200,
+    IDS_PALETTE_ENTRY_TIP = 6201,   // %i: the entry; its colour follows as #RRGGBB
+    IDS_PALETTE_USED = 6202,        // %i of %i entries used
+    IDS_PALETTE_NO_TABLE = 6203,
+    IDS_PALETTE_IMPORT_ASK = 6204,
+    IDS_PALETTE_REPLACE = 6205,     // button: the entries replaced, the indices kept
+    IDS_PALETTE_REMAP = 6206,       // button: every pixel to its nearest colour
+    IDS_PALETTE_CUT = 6207,         // %i colours read, %i entries, %i dropped
+    IDS_PALETTE_FAULT_BASE = 6210,  // + PaletteFault::Kind: the fault's text, %i its line
+    IDS_FILTER_GIMP_PALETTE = 6220,
+    IDS_FILTER_JASC_PALETTE = 6221,
+    IDS_FILTER_ACT_PALETTE = 6222,
+    IDS_FILTER_ALL_PALETTES = 6223,
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

@@ -287,18 +287,6 @@ TEST(Commands, LibraryModeTogglesAndResetsEditing) {
     EXPECT_FALSE(h.menuChecked(res::CMD_LIBRARY_MODE));
 }
 
-TEST(Commands, StandardPaletteChangesNothing) {
-    Harness h;
-    h.pump();
-    const std::string before = h.statusPane(res::IDS_PANE_ZOOM);
-    h.clearPosted();
-    h.command(res::CMD_STANDARD_PALETTE);
-    EXPECT_TRUE(h.pump());
-    EXPECT_EQ(h.messagesPostedTo(h.canvasWindow()).size(), 0u);
-    EXPECT_EQ(h.statusPane(res::IDS_PANE_ZOOM), before);
-    EXPECT_FALSE(h.state().modified);
-}
-
 TEST(Commands, ColorPicksAndActivationGoOnUnchanged) {
     Harness h;
     const kit::Hwnd palette = h.frame().clientPane().sidePanel().colorPalette().hwnd();
