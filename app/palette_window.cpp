@@ -111,13 +111,20 @@ kit::LResult PaletteWindow::onEntry(kit::WParam action, kit::LParam l, bool&) {
     return 0;
 }
 
+// A button whose colour drew with the entry (the entry marked for it) takes
+// the new colour too, through the same message as a pick: the first click
+// of the double click has just picked the entry for the left button, and
+// drawing with it should give the colour the user chose.
 void PaletteWindow::editEntry(int entry) {
+    const PaletteGrid::Entries marked = grid_.entries();
     const gdi::ColorRef old = gdi::toColorRef(tableImage()->colorTable()[std::size_t(entry)]);
     const std::optional<gdi::ColorRef> chosen = kit::modal().chooseColor(hwnd(), old);
     // The dialog runs the queue: the image may have gone meanwhile.
     const gdi::Bitmap* doc = tableImage();
     if (!chosen || *chosen == old || !doc || std::size_t(entry) >= doc->colorTable().size()) return;
-    apply_(entryEdit(*doc, entry, *chosen));
+    if (!apply_(entryEdit(*doc, entry, *chosen))) return;
+    if (marked.left == entry) kit::postMessage(editorState.frameWindow, UM_PICK_LEFT_COLOR, 0, *chosen);
+    if (marked.right == entry) kit::postMessage(editorState.frameWindow, UM_PICK_RIGHT_COLOR, 0, *chosen);
 }
 
 int PaletteWindow::askHowToImport() {
@@ -162,6 +169,12 @@ void PaletteWindow::exportPalette() {
     const gdi::Bitmap* doc = tableImage();
     if (!path || !doc) return;
     lastPath_ = *path;
+    // The name says the format; any other name (a picture's among them)
+    // is refused rather than filled with a palette.
+    if (!isPaletteFileName(*path)) {
+        kit::showMessage(hwnd(), res::IDS_PALETTE_EXPORT_NAME, res::IDS_PALETTE_TITLE, kit::MB_OK | kit::MB_ICONERROR);
+        return;
+    }
     if (!writePaletteFile(*path, doc->colorTable())) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_WRITE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
     }

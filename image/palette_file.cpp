@@ -225,6 +225,11 @@ PaletteFormat paletteFormatOf(const std::string& path) {
     return PaletteFormat::Gimp;
 }
 
+bool isPaletteFileName(const std::string& path) {
+    const std::string ext = lowerExtension(path);
+    return ext == ".gpl" || ext == ".pal" || ext == ".act";
+}
+
 PaletteReadResult parseTextPalette(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > MAX_PALETTE_FILE_BYTES) return fault(PaletteFault::TooLarge, 0);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

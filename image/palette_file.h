@@ -28,6 +28,8 @@ enum class PaletteFormat { Gimp, Jasc, Act };
 // The format a file name stands for, by its extension in any case: .act is
 // the colour table, .pal JASC-PAL, anything else a GIMP palette.
 PaletteFormat paletteFormatOf(const std::string& path);
+// Whether the name ends in one of the three extensions, in any case.
+bool isPaletteFileName(const std::string& path);
 
 // Files longer than this are refused before they are parsed.
 constexpr std::size_t MAX_PALETTE_FILE_BYTES = std::size_t(16) << 20;

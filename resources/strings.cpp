@@ -89,6 +89,8 @@ constexpr Entry STRINGS[] = {
     {IDS_PALETTE_REMAP, "Привести к палитре"},
     {IDS_PALETTE_CUT,
      "В палитре %i цветов, а в таблице изображения %i мест: последние %i цветов не вошли."},
+    {IDS_PALETTE_EXPORT_NAME,
+     "Палитра записывается в файл с расширением .gpl, .pal или .act.\nФайл не записан."},
     {IDS_PALETTE_FAULT_BASE + 2, "Файл палитры слишком велик (больше %i МБ)."},
     {IDS_PALETTE_FAULT_BASE + 3, "Строка %i: это не текст. Файл не является палитрой."},
     {IDS_PALETTE_FAULT_BASE + 4,

@@ -51,6 +51,7 @@ enum StringId : int {
     IDS_PALETTE_REPLACE = 6205,     // button: the entries replaced, the indices kept
     IDS_PALETTE_REMAP = 6206,       // button: every pixel to its nearest colour
     IDS_PALETTE_CUT = 6207,         // %i colours read, %i entries, %i dropped
+    IDS_PALETTE_EXPORT_NAME = 6208,
     IDS_PALETTE_FAULT_BASE = 6210,  // + PaletteFault::Kind: the fault's text, %i its line
     IDS_FILTER_GIMP_PALETTE = 6220,
     IDS_FILTER_JASC_PALETTE = 6221,

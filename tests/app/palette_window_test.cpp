@@ -141,7 +141,14 @@ TEST(PaletteWindow, EditingAnEntryRecoloursItsPixelsAsOneStep) {
     const PaletteWindow& w = openPalette(h);
     const Bytes before = documentBytes();
     h.modal().answerColor(0x0005753F);
+    // A double click: its first click picks the entry for the left button,
+    // which then draws with the entry's new colour.
+    clickCell(h, w, 3, false);
     onCell(h, w, kit::WM_LBUTTONDBLCLK, kit::MK_LBUTTON, 3);
+    onCell(h, w, kit::WM_LBUTTONUP, 0, 3);
+    EXPECT_EQ(h.state().leftColor, 0x0005753Fu);
+    EXPECT_EQ(w.grid().entries().left, 3);
+    EXPECT_EQ(h.state().rightColor, gdi::BLACK);
     const auto asked = docfix::ofKind(h.modal(), kit::ModalQuestion::Kind::ChooseColor);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].color, distinct(3));
@@ -293,6 +300,17 @@ TEST(PaletteWindow, ExportWritesExactlyTheTable) {
         EXPECT_EQ(back.colors, editImage.bitmap()->colorTable());
         EXPECT_FALSE(h.state().modified);
     }
+    // A picture's name is refused: the picture stays as it was.
+    const std::string picture = dir.file("picture.bmp");
+    ASSERT_TRUE(docfix::writePicture(picture, 4, 4, 8));
+    const std::vector<std::uint8_t> bytes = fixtures::fileBytes(picture);
+    Harness h;
+    h.modal().answerPath(picture);
+    kit::clickButton(kit::childById(openPalette(h).hwnd(), PaletteWindow::ID_EXPORT));
+    h.pump();
+    EXPECT_EQ(docfix::boxTexts(h.modal()),
+              std::vector<std::string>{"Палитра записывается в файл с расширением .gpl, .pal или .act.\nФайл не записан."});
+    EXPECT_EQ(fixtures::fileBytes(picture), bytes);
 }
 
 // A new depth, and an image without a table, redraw the window at idle time.

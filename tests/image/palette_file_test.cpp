@@ -28,6 +28,8 @@ TEST(PaletteFile, FormatByExtension) {
     EXPECT_EQ(paletteFormatOf("/a/b.Pal"), PaletteFormat::Jasc);
     EXPECT_EQ(paletteFormatOf("b.act"), PaletteFormat::Act);
     EXPECT_EQ(paletteFormatOf("/a.act/b"), PaletteFormat::Gimp);
+    EXPECT_TRUE(isPaletteFileName("x.PAL"));
+    for (const char* other : {"x.bmp", "x", "/a.gpl/x", "gpl"}) EXPECT_FALSE(isPaletteFileName(other)) << other;
 }
 
 // Every depth's table size through every format comes back entry for entry.
