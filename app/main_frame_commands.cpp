@@ -15,7 +15,7 @@ namespace {
 // the canvas's cancel message).
 constexpr int CANVAS_COMMANDS[] = {res::CMD_UNDO,  res::CMD_REDO,   res::CMD_CUT,
                                    res::CMD_COPY,  res::CMD_PASTE,  res::CMD_CANCEL,
-                                   res::CMD_ERASE_SELECTION};
+                                   res::CMD_ERASE_SELECTION, res::CMD_ZOOM_IN, res::CMD_ZOOM_OUT};
 
 }  // namespace
 

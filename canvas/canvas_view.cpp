@@ -40,6 +40,7 @@ CanvasView::CanvasView() {
     onMessage(kit::WM_TIMER, &CanvasView::onTimer);
     onMessage(kit::WM_DESTROY, &CanvasView::onDestroy);
     addSelectionMessages();
+    addZoomMessages();
     onMessage(UM_BEGIN_TEXT, &CanvasView::onBeginText);
     onMessage(UM_END_TEXT, &CanvasView::onEndText);
     onMessage(UM_TEXT_STYLE_CHANGED, &CanvasView::onTextStyleChanged);

@@ -59,6 +59,9 @@ public:
     // Scrolls so that image pixel (x, y) is in the middle, outside library
     // mode and only when the view does not fit.
     void centerOnPixel(int x, int y);
+    // One or more steps through the zoom factors (negative: smaller), the
+    // image point under the client point `keep` staying under it.
+    void stepZoom(int steps, gdi::Point keep);
 
     // Repaint requests, without erase.
     void invalidateImageRect(const gdi::Rect& imageRect);
@@ -174,6 +177,10 @@ private:
     // Ends whatever gesture is under way, as before a tool switch.
     void endGesture();
     bool holdsCapture() const;
+    // Ctrl with the wheel and the zoom keys (zoom_steps.cpp).
+    void addZoomMessages();
+    kit::LResult onMouseWheel(kit::WParam, kit::LParam, bool&);
+    int zoomWheelDelta_ = 0;  // Ctrl + wheel rotation not yet a whole notch
 
     // The image-size drag (resize_drag.cpp).
     void beginResizeDrag(int handle);

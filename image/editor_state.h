@@ -20,8 +20,11 @@
 class SidePanel;
 
 // zoomBase for each zoomIndex; a pixel is drawn ZOOM_TABLE[i] + 2 screen
-// pixels wide for i > 0 and 1 pixel wide for i = 0.
-constexpr std::array<int, 4> ZOOM_TABLE = {1, 2, 6, 8};
+// pixels wide for i > 0 and 1 pixel wide for i = 0: 1, 4, 8, 10, 16, 24, 32.
+// The zoom page offers the first ZOOM_PAGE_ROWS; Ctrl with the wheel or
+// with "+" and "-" steps through all of them.
+constexpr std::array<int, 7> ZOOM_TABLE = {1, 2, 6, 8, 14, 22, 30};
+constexpr int ZOOM_PAGE_ROWS = 4;
 
 // selectionBackground values.
 constexpr int SELECTION_TRANSPARENT = 1;

@@ -31,8 +31,9 @@ void paintZoomFactors(gdi::DC& dc, int w, int h, const gdi::Font* font) {
     dc.font = font;
     dc.bkMode = gdi::BkMode::Transparent;
     const gdi::Point text = dc.textExtent("00x");
-    const int rh = listRowHeight(4, h), biggest = ZOOM_TABLE.back();
-    for (int i = 0; i < 4; ++i) {
+    // A factor past the page's rows highlights none of them.
+    const int rh = listRowHeight(ZOOM_PAGE_ROWS, h), biggest = ZOOM_TABLE[ZOOM_PAGE_ROWS - 1];
+    for (int i = 0; i < ZOOM_PAGE_ROWS; ++i) {
         const int top = 2 + i * rh;
         const bool chosen = i == editorState.zoomIndex;
         if (chosen) markRow(dc, w, top, rh);

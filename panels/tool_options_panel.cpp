@@ -92,7 +92,7 @@ bool ToolOptionsPanel::choose(int& field, std::optional<int> hit) {
 // A new factor rescales the canvas, repaints the side panels and goes back
 // to the tool that was in use before the magnifier.
 void ToolOptionsPanel::chooseZoom(int y) {
-    if (!choose(editorState.zoomIndex, listRowAt(4, kit::clientRect(hwnd()).height(), y))) return;
+    if (!choose(editorState.zoomIndex, listRowAt(ZOOM_PAGE_ROWS, kit::clientRect(hwnd()).height(), y))) return;
     editorState.refreshZoom();
     kit::updateWindow(hwnd());
     postToFrame(UM_FRAME_REFRESH, 1, REFRESH_CANVAS);

@@ -11,6 +11,8 @@ constexpr int KEY_ESCAPE = 0x1B;
 constexpr int KEY_INSERT = 0x2D;
 constexpr int KEY_DELETE = 0x2E;
 constexpr int KEY_F8 = 0x77;
+constexpr int KEY_PLUS = 0xBB;   // "=" and "+", on the main keys or the keypad
+constexpr int KEY_MINUS = 0xBD;
 
 constexpr std::uint32_t VK = ACCEL_VIRTKEY;
 
@@ -31,6 +33,9 @@ constexpr Accelerator MAIN_ACCELERATORS[] = {
     {VK | ACCEL_SHIFT, KEY_INSERT, CMD_PASTE},
     {VK, KEY_ESCAPE, CMD_CANCEL},
     {VK, KEY_DELETE, CMD_ERASE_SELECTION},
+    {VK | ACCEL_CONTROL, KEY_PLUS, CMD_ZOOM_IN},
+    {VK | ACCEL_CONTROL | ACCEL_SHIFT, KEY_PLUS, CMD_ZOOM_IN},  // Ctrl+"+" typed with Shift
+    {VK | ACCEL_CONTROL, KEY_MINUS, CMD_ZOOM_OUT},
     // Tool keys, with no modifier held. R, O and U pressed again step
     // through the shape's variants (MainFrame).
     {VK, 'S', CMD_TOOL_SELECT_RECT},

@@ -36,6 +36,8 @@ enum CommandId : int {
     CMD_EXPORT_ICON = 3028,  // the image, or every pictogram, as one icon file
     CMD_ERASE_SELECTION = 3040,    // Delete: the selection goes, the clipboard stays
     CMD_SWAP_COLORS = 3041,        // the left and right colours change places
+    CMD_ZOOM_IN = 3042,            // Ctrl + "+": the next zoom factor, about the view's centre
+    CMD_ZOOM_OUT = 3043,           // Ctrl + "-": the one before
     CMD_RECENT_FILE_FIRST = 3050,  // the File menu's recent files, newest first: 3050..3057
     CMD_RECENT_FILE_LAST = 3057,
     CMD_PALETTE_WINDOW = 3060,     // the palette window: every entry of the colour table

@@ -25,6 +25,9 @@ TEST(KeyInput, CyrillicLettersAreTheLatinKeysTheyLieOn) {
         {0x0416, 0},         // Ж lies on ';', which the kit does not name
         {Qt::Key_P, 'P'},
         {Qt::Key_Delete, kit::VK_DELETE},
+        {Qt::Key_Equal, kit::VK_OEM_PLUS},   // Ctrl + "=" zooms in, as Ctrl + "+"
+        {Qt::Key_Plus, kit::VK_OEM_PLUS},
+        {Qt::Key_Minus, kit::VK_OEM_MINUS},
         {0x00E9, 0},         // é: no key of its own here
     };
     for (const Case& c : cases) EXPECT_EQ(kit::qt::virtualKey(c.qtKey), c.vk) << std::hex << c.qtKey;

@@ -96,6 +96,7 @@ enum : int {
     VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
     VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_LEFT = 0x25, VK_UP = 0x26,
     VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_F1 = 0x70,
+    VK_OEM_PLUS = 0xBB, VK_OEM_MINUS = 0xBD,  // the "=" / "+" key and the "-" key, main or keypad
     // 'A'..'Z' and '0'..'9' are their ASCII codes.
 };
 
