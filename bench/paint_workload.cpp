@@ -1,6 +1,8 @@
 // w5_zoom10_grid: the canvas's own paint of a 1920 by 1080 client area at
 // pitch 10 with the pixel grid, showing image columns from 100 and rows from
 // 200 of an 8-bit 1024 by 1024 image, into a 32-bit paint surface.
+// w5_zoom32_grid: the same at pitch 32, the largest factor, against the same
+// bound: the paint costs the same per screen pixel at any factor.
 
 #include <cstdio>
 #include <random>
@@ -34,19 +36,19 @@ gdi::BitmapPtr loadInput(const std::filesystem::path& dir) {
     return readBmp(path);
 }
 
-bench::Result zoom10Grid(const bench::Context& ctx) {
+bench::Result zoomGrid(const bench::Context& ctx, int zoomIndex, const char* name) {
     bench::Result r;
     EditorState& s = editorState;
     s.editBitmap = loadInput(ctx.dataDir);
     gdi::BitmapPtr surface = gdi::Bitmap::create(CLIENT_W, CLIENT_H, 32);
     if (!s.editBitmap || !surface) {
-        std::fprintf(stderr, "w5_zoom10_grid: no input or no surface\n");
+        std::fprintf(stderr, "%s: no input or no surface\n", name);
         return r;
     }
     s.imageWidth = s.editBitmap->width();
     s.imageHeight = s.editBitmap->height();
     s.libraryEditing = 0;
-    s.zoomIndex = 3;
+    s.zoomIndex = zoomIndex;
     s.refreshZoom();
     s.gridByPixels = true;
     s.gridByImages = false;
@@ -57,12 +59,16 @@ bench::Result zoom10Grid(const bench::Context& ctx) {
     dc.clip = client;
     r.ms = bench::timeRepeated(
         ctx.reps, [] {}, [&] { canvas::paintCanvas(dc, client, scroll, s); });
-    const auto out = ctx.outDir / "project_w5_zoom10_grid.bmp";
+    const auto out = ctx.outDir / (std::string("project_") + name + ".bmp");
     if (writeBmp(out.string(), *surface)) r.outFile = out.string();
     r.boundMs = {bench::memsetMs(std::size_t(CLIENT_W) * CLIENT_H * 4)};
     return r;
 }
 
+bench::Result zoom10Grid(const bench::Context& ctx) { return zoomGrid(ctx, 3, "w5_zoom10_grid"); }
+bench::Result zoom32Grid(const bench::Context& ctx) { return zoomGrid(ctx, 6, "w5_zoom32_grid"); }
+
 REGISTER_WORKLOAD("w5_zoom10_grid", zoom10Grid);
+REGISTER_WORKLOAD("w5_zoom32_grid", zoom32Grid);
 
 }  // namespace
