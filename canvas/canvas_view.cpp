@@ -33,6 +33,7 @@ CanvasView::CanvasView() {
     onMessage(res::CMD_UNDO, &CanvasView::onUndo);
     onMessage(res::CMD_REDO, &CanvasView::onRedo);
     onMessage(kit::WM_MOUSEMOVE, &CanvasView::onMouseMove);
+    onMessage(kit::WM_MOUSELEAVE, &CanvasView::onMouseLeave);
     onMessage(kit::WM_LBUTTONDOWN, &CanvasView::onLeftButtonDown);
     onMessage(kit::WM_LBUTTONUP, &CanvasView::onLeftButtonUp);
     onMessage(kit::WM_RBUTTONDOWN, &CanvasView::onRightButtonDown);

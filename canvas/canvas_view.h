@@ -12,8 +12,11 @@
 // Paste in clipboard_commands.cpp, and what every committing tool shares in
 // tool_commit.cpp.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "canvas/preview_change.h"
 #include "image/editor_state.h"
@@ -87,8 +90,13 @@ public:
     // ---- Freehand tools, image coordinates (freehand.cpp, spray.cpp) -------
     void pencilTo(int x, int y, gdi::ColorRef color);
     // commit false draws the pointer preview into the edit surface only.
-    void eraserAt(int x, int y, bool commit);
-    void brushAt(int x, int y, gdi::ColorRef color, bool commit);
+    // With `from` (a move of a stroke under way) they stamp along the line
+    // from there, so that a fast move leaves no gaps.
+    void eraserAt(int x, int y, bool commit, std::optional<gdi::Point> from = std::nullopt);
+    void brushAt(int x, int y, gdi::ColorRef color, bool commit, std::optional<gdi::Point> from = std::nullopt);
+    static std::vector<gdi::Point> stampsTo(gdi::Point at, std::optional<gdi::Point> from,
+                                            const std::function<gdi::Point(gdi::Point)>& place);
+    void finishStamps(const gdi::DC& dc, bool commit, const gdi::Rect& lastStamp, gdi::Point at);
     // Records the whole edit area, then fills from the seed, never past it.
     void fillAt(int x, int y, gdi::ColorRef color);
     // Posts the pixel's colour to the frame; a point outside the edit area
@@ -177,6 +185,9 @@ private:
     // Ends whatever gesture is under way, as before a tool switch.
     void endGesture();
     bool holdsCapture() const;
+    std::optional<gdi::Point> strokeFrom(bool painting) const;
+    bool paintsOrInside(const MouseEvent& e) const;
+    kit::LResult onMouseLeave(kit::WParam, kit::LParam, bool&);
     // Ctrl with the wheel and the zoom keys (zoom_steps.cpp).
     void addZoomMessages();
     kit::LResult onMouseWheel(kit::WParam, kit::LParam, bool&);

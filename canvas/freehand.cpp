@@ -80,37 +80,54 @@ void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
 
 // The eraser is a square in the right button's colour with its top-left
 // corner at the pointer, kept inside the edit area.
-void CanvasView::eraserAt(int x, int y, bool commit) {
+void CanvasView::eraserAt(int x, int y, bool commit, std::optional<gdi::Point> from) {
     EditorState& s = editorState;
     if (!canDraw(s)) return;
     const Extent e = s.editSize();
     const int side = sizeAt(ERASER_SIZES, s.eraserSizeIndex);
-    x = canvas::eraserEdge(x, side, e.cx);
-    y = canvas::eraserEdge(y, side, e.cy);
+    const auto place = [&](gdi::Point p) {
+        return gdi::Point{canvas::eraserEdge(p.x, side, e.cx), canvas::eraserEdge(p.y, side, e.cy)};
+    };
     gdi::DC dc(s.editBitmap.get());
     dc.pen = {gdi::PenStyle::Solid, 1, s.rightColor};
     dc.brush = gdi::Brush::solid(s.rightColor);
-    dc.rectangle({x, y, x + side, y + side});
-    if (commit) commitStamp(dc.touched());
-    s.previewRect = {x, y, x + side, y + side};
-    refreshAfterDrawing(s.previewRect, {x, y});
+    const gdi::Point at = place({x, y});
+    for (gdi::Point q : stampsTo(at, from, place)) dc.rectangle({q.x, q.y, q.x + side, q.y + side});
+    finishStamps(dc, commit, {at.x, at.y, at.x + side, at.y + side}, at);
 }
 
-// One stamp per event; successive points are not joined.
-void CanvasView::brushAt(int x, int y, gdi::ColorRef color, bool commit) {
+void CanvasView::brushAt(int x, int y, gdi::ColorRef color, bool commit, std::optional<gdi::Point> from) {
     EditorState& s = editorState;
     const int shape = s.brushShapeIndex;
     if (shape < 0 || shape >= BRUSH_SHAPE_COUNT || !s.brushShapes[std::size_t(shape)]) return;
     if (!canDraw(s)) return;
     const Extent e = s.editSize();
-    x = std::clamp(x, 0, e.cx - 1);
-    y = std::clamp(y, 0, e.cy - 1);
+    const auto place = [&](gdi::Point p) {
+        return gdi::Point{std::clamp(p.x, 0, e.cx - 1), std::clamp(p.y, 0, e.cy - 1)};
+    };
     const int half = BRUSH_SIZES[std::size_t(shape)] / 2;
     gdi::DC dc(s.editBitmap.get());
-    canvas::brushStamp(dc, shape, x, y, color);
+    const gdi::Point at = place({x, y});
+    for (gdi::Point q : stampsTo(at, from, place)) canvas::brushStamp(dc, shape, q.x, q.y, color);
+    finishStamps(dc, commit, {at.x - half - 1, at.y - half - 1, at.x + half + 1, at.y + half + 1}, at);
+}
+
+// The stamps of one event: along the line from the stroke's last point, or
+// the one where the pointer is.
+std::vector<gdi::Point> CanvasView::stampsTo(gdi::Point at, std::optional<gdi::Point> from,
+                                             const std::function<gdi::Point(gdi::Point)>& place) {
+    if (!from) return {at};
+    std::vector<gdi::Point> stamps = canvas::strokeStamps(*from, at, place);
+    if (stamps.empty()) stamps.push_back(at);
+    return stamps;
+}
+
+// Everything the stamps touched goes into the document in one record when
+// they commit; the last stamp's box is the preview to take back later.
+void CanvasView::finishStamps(const gdi::DC& dc, bool commit, const gdi::Rect& lastStamp, gdi::Point at) {
     if (commit) commitStamp(dc.touched());
-    s.previewRect = {x - half - 1, y - half - 1, x + half + 1, y + half + 1};
-    refreshAfterDrawing(s.previewRect, {x, y});
+    editorState.previewRect = lastStamp;
+    refreshAfterDrawing(lastStamp.unite(dc.touched()), at);
 }
 
 // The whole edit area is recorded first. The fill runs in the document,

@@ -46,6 +46,24 @@ CanvasView::MouseEvent CanvasView::mouseEvent(kit::WParam w, kit::LParam l) cons
 
 bool CanvasView::holdsCapture() const { return kit::getCapture() == hwnd(); }
 
+// The eraser's and the brush's preview follows the pointer over the image
+// only: off it, it would stand at the nearest edge pixel and look painted.
+// A stroke under way paints on, clamped to the edge.
+bool CanvasView::paintsOrInside(const MouseEvent& e) const { return e.inside || holdsCapture(); }
+
+// Leaving the window takes the pointer's preview away.
+kit::LResult CanvasView::onMouseLeave(kit::WParam, kit::LParam, bool&) {
+    const int tool = editorState.currentTool;
+    if ((tool == ToolEraser || tool == ToolBrush) && !holdsCapture()) restorePreview();
+    return 0;
+}
+
+// A move of a stroke that holds the mouse stamps on from its last point.
+std::optional<gdi::Point> CanvasView::strokeFrom(bool painting) const {
+    if (!painting || !holdsCapture()) return std::nullopt;
+    return editorState.lastStrokePoint;
+}
+
 // ---- Pointer movement --------------------------------------------------------
 
 kit::LResult CanvasView::onMouseMove(kit::WParam w, kit::LParam l, bool& handled) {
@@ -112,13 +130,15 @@ void CanvasView::moveTool(const MouseEvent& e) {
         break;
     case ToolEraser:
         restorePreview();
-        eraserAt(p.x, p.y, e.left() && holdsCapture());
+        if (!paintsOrInside(e)) break;
+        eraserAt(p.x, p.y, e.left() && holdsCapture(), strokeFrom(e.left()));
         break;
     case ToolBrush: {
         restorePreview();
+        if (!paintsOrInside(e)) break;
         const bool commit = p != s.lastStrokePoint && holdsCapture();
-        if (e.left()) brushAt(p.x, p.y, s.leftColor, commit);
-        else if (e.right()) brushAt(p.x, p.y, s.rightColor, commit);
+        if (e.left()) brushAt(p.x, p.y, s.leftColor, commit, strokeFrom(commit));
+        else if (e.right()) brushAt(p.x, p.y, s.rightColor, commit, strokeFrom(commit));
         else brushAt(p.x, p.y, s.leftColor, false);
         break;
     }

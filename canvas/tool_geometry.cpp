@@ -5,6 +5,7 @@
 
 #include "canvas/canvas_geometry.h"
 #include "image/edit_image.h"
+#include "platform/gdi/line.h"
 
 namespace canvas {
 
@@ -78,6 +79,20 @@ int eraserEdge(int v, int side, int count) {
     if (v < 0) return 0;
     if (v + side > count) return count - side;
     return v;
+}
+
+std::vector<gdi::Point> strokeStamps(gdi::Point from, gdi::Point to,
+                                     const std::function<gdi::Point(gdi::Point)>& place) {
+    std::vector<gdi::Point> line;
+    gdi::walkLine(to, from, [&](int x, int y) { line.push_back({x, y}); });  // to .. next to from
+    std::vector<gdi::Point> stamps;
+    gdi::Point last = place(from);
+    for (auto it = line.rbegin(); it != line.rend(); ++it) {
+        const gdi::Point q = place(*it);
+        if (q != last) stamps.push_back(q);
+        last = q;
+    }
+    return stamps;
 }
 
 }  // namespace canvas

@@ -11,6 +11,9 @@
 //            |  [7] |  [6] |   7 HandleBottom at mid-width, 6 HandleCorner
 //            +------+------+
 
+#include <functional>
+#include <vector>
+
 #include "image/editor_state.h"
 #include "platform/gdi/types.h"
 #include "platform/kit/core/cursor.h"
@@ -45,5 +48,13 @@ Extent limitImageSize(Extent size, int depth, int handle);
 // v in an edit area `count` pixels long: kept inside, except that a square
 // longer than the area sticks out at the left (top).
 int eraserEdge(int v, int side, int count);
+
+// Where a brush or eraser stroke stamps on a move from `from` to `to`, so
+// that a fast move leaves no gaps: every point of the digital line after
+// `from` up to `to`, each put in its place by `place` (clamped into the
+// image, say), a point that lands where the one before it did left out.
+// `from` itself was stamped by the move before.
+std::vector<gdi::Point> strokeStamps(gdi::Point from, gdi::Point to,
+                                     const std::function<gdi::Point(gdi::Point)>& place);
 
 }  // namespace canvas

@@ -1,5 +1,6 @@
 // The freehand tools in the running editor: pencil strokes and their undo
-// records, the eraser and the brush stamps at their exact pixels, the flood
+// records, the eraser and the brush stamps at their exact pixels and along a
+// fast move, the flood
 // fill, the colour picker and the spray's seeded dabs.
 
 #include <gtest/gtest.h>
@@ -144,6 +145,65 @@ TEST(Brush, ShapesCoverExactlyTheirPixels) {
         ASSERT_EQ(s.undoList.count(), 1u) << "one stamp, one record";
         const gdi::Rect r = s.undoList.last().rect;
         EXPECT_LE(r.width() * r.height(), 16) << "the record holds the stamp's box only";
+    }
+}
+
+// A move far from the last point stamps all along the segment, as the pencil
+// draws a line: no gaps in a fast stroke, and still one Undo for all of it.
+TEST(Brush, AFastStrokeIsContinuousForTheBrushAndTheEraser) {
+    struct Case {
+        const char* name;
+        int paletteIndex;
+        gdi::ColorRef painted;
+    };
+    const Case cases[] = {{"brush", BRUSH, INK}, {"eraser", ERASER, gdi::BLACK}};
+    for (const Case& c : cases) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = INK;
+        s.brushShapeIndex = 2;  // one pixel
+        s.eraserSizeIndex = 0;
+        chooseTool(h, c.paletteIndex);
+        hover(h, 5, 5);
+        press(h, 5, 5);
+        drag(h, 25, 5);
+        drag(h, 25, 20);
+        release(h, 25, 20);
+        for (int x = 5; x <= 25; ++x) EXPECT_EQ(docPixel(x, 5), c.painted) << c.name << " x " << x;
+        for (int y = 5; y <= 20; ++y) EXPECT_EQ(docPixel(25, y), c.painted) << c.name << " y " << y;
+        EXPECT_EQ(docPixel(15, 12), gdi::WHITE) << c.name << ": nothing off the segments";
+        h.command(res::CMD_UNDO);
+        h.pump();
+        EXPECT_EQ(docPixel(15, 5), gdi::WHITE) << c.name << ": one Undo takes the stroke";
+        EXPECT_EQ(docPixel(5, 5), gdi::WHITE) << c.name;
+    }
+}
+
+// The preview follows the pointer over the image only: it goes when the
+// pointer leaves the image or the window, and is never left at the edge.
+TEST(Brush, ThePreviewGoesOffTheImageAndWhenThePointerLeaves) {
+    struct Case {
+        const char* name;
+        int paletteIndex;
+        gdi::ColorRef preview;
+    };
+    const Case cases[] = {{"brush", BRUSH, INK}, {"eraser", ERASER, gdi::BLACK}};
+    for (const Case& c : cases) {
+        Harness h;
+        EditorState& s = h.state();
+        s.leftColor = INK;
+        s.brushShapeIndex = 2;
+        chooseTool(h, c.paletteIndex);
+        hover(h, 46, 20);
+        ASSERT_EQ(s.editBitmap->getPixel(46, 20), c.preview) << c.name;
+        hover(h, 60, 20);  // past the right edge
+        for (int x = 40; x < 48; ++x) EXPECT_EQ(s.editBitmap->getPixel(x, 20), gdi::WHITE) << c.name << " " << x;
+        hover(h, 30, 30);
+        ASSERT_EQ(s.editBitmap->getPixel(30, 30), c.preview) << c.name;
+        h.post(h.canvasWindow(), kit::WM_MOUSELEAVE);
+        h.pump();
+        EXPECT_EQ(s.editBitmap->getPixel(30, 30), gdi::WHITE) << c.name << ": gone with the pointer";
+        EXPECT_EQ(kit::shownPixel(h.canvasWindow(), {6 + 30, 6 + 30}), gdi::WHITE) << c.name << ": on the screen too";
     }
 }
 

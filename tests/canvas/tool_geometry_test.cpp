@@ -1,7 +1,11 @@
 // The tools' arithmetic apart from any window: the image-size handles, the
-// snapping and limits of the size drag and the eraser at the edges.
+// snapping and limits of the size drag, the eraser at the edges and where a
+// fast stroke stamps.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "canvas/tool_geometry.h"
 #include "image/edit_image.h"
@@ -52,6 +56,32 @@ TEST(ToolGeometry, TheEraserStaysInsideUnlessLongerThanTheArea) {
     EXPECT_EQ(canvas::eraserEdge(47, 10, 48), 38);
     EXPECT_EQ(canvas::eraserEdge(20, 10, 48), 20);
     EXPECT_EQ(canvas::eraserEdge(3, 10, 6), -4);
+}
+
+TEST(ToolGeometry, AFastStrokeStampsEveryPointAfterTheLastOne) {
+    const auto asIs = [](gdi::Point p) { return p; };
+    const auto clamped = [](gdi::Point p) { return gdi::Point{std::clamp(p.x, 0, 9), std::clamp(p.y, 0, 9)}; };
+    struct Case {
+        const char* name;
+        gdi::Point from, to;
+        bool clamp;
+        std::vector<gdi::Point> stamps;
+    };
+    const Case cases[] = {
+        {"a still move stamps nothing new", {3, 3}, {3, 3}, false, {}},
+        {"a neighbour alone", {3, 3}, {4, 4}, false, {{4, 4}}},
+        {"a row, from left out, to included", {1, 2}, {5, 2}, false, {{2, 2}, {3, 2}, {4, 2}, {5, 2}}},
+        {"backwards too", {5, 2}, {2, 2}, false, {{4, 2}, {3, 2}, {2, 2}}},
+        {"a steep line one point per row", {0, 0}, {1, 3}, false, {{0, 1}, {1, 2}, {1, 3}}},
+        {"past the edge: clamped, repeats left out", {8, 5}, {12, 5}, true, {{9, 5}}},
+        {"from outside in", {-3, 4}, {1, 4}, true, {{1, 4}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(canvas::strokeStamps(c.from, c.to, c.clamp ? std::function<gdi::Point(gdi::Point)>(clamped)
+                                                               : std::function<gdi::Point(gdi::Point)>(asIs)),
+                  c.stamps)
+            << c.name;
+    }
 }
 
 }  // namespace
