@@ -169,12 +169,28 @@ kit::LResult MainFrame::onInitMenuPopup(kit::WParam, kit::LParam, bool&) {
     return 0;
 }
 
-// While a menu item is highlighted the status bar shows its hint alone.
+namespace {
+
+// What the undo history holds, in KiB, after Undo's hint.
+std::string historySizeText() {
+    const EditorState& s = editorState;
+    const auto kib = [](std::size_t bytes) { return static_cast<long long>((bytes + 1023) / 1024); };
+    return res::formatString(res::IDS_HISTORY_SIZE,
+                             {kib(s.undoList.memoryBytes() + s.redoList.memoryBytes()),
+                              kib(s.undoList.diskBytes() + s.redoList.diskBytes())});
+}
+
+}  // namespace
+
+// While a menu item is highlighted the status bar shows its hint alone;
+// Undo's also tells what the history holds.
 kit::LResult MainFrame::onMenuSelect(kit::WParam wParam, kit::LParam, bool&) {
     const int command = kit::loWord(wParam);
     const bool closing = command == 0 && kit::hiWord(wParam) != kit::MENUSELECT_POPUP;
     statusBar_->setSimple(!closing);
-    statusBar_->setSimpleText(closing ? std::string() : res::commandHint(command));
+    std::string hint = closing ? std::string() : res::commandHint(command);
+    if (command == res::CMD_UNDO) hint += historySizeText();
+    statusBar_->setSimpleText(hint);
     return 0;
 }
 

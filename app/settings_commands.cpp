@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/settings_dialogs.h"
 #include "image/editor_state.h"
+#include "image/image_step.h"
 #include "image/replace_image.h"
 #include "platform/kit/core/message_box.h"
 #include "resources/strings.h"
@@ -32,16 +33,21 @@ bool MainFrame::runImageParameters(bool fromMenu) {
         return false;
     }
     // Before the image changes: a floating selection goes down into the
-    // pixels it was made on (New discards them with it).
+    // pixels it was made on (New discards them with it). From the menu the
+    // change is one step of the history; New starts a history of its own.
     putDownFloatingPixels();
-    if (!recreateImage(v.width, v.height, v.depth, fromMenu, false)) {
+    const bool made = fromMenu ? recreateImageAsStep(v.width, v.height, v.depth, true, false)
+                               : recreateImage(v.width, v.height, v.depth, false, false);
+    if (!made) {
         showCannotCreate(hwnd());
         return false;
     }
     checkWidthFitsCells();
     rebuildEditArea();
-    s.undoList.clear();
-    s.redoList.clear();
+    if (!fromMenu) {
+        s.undoList.clear();
+        s.redoList.clear();
+    }
     s.modified = true;
     return true;
 }
@@ -77,12 +83,10 @@ void MainFrame::showLibraryParameters() {
     if (dialog.doModal(hwnd()) != kit::IDOK || !dialog.changed()) return;
     const LibraryParameters& v = dialog.values();
     putDownFloatingPixels();
-    if (!recreateImage(v.columns * v.cellWidth, v.rows * v.cellHeight, s.bitsPerPixel, true, false)) {
+    if (!recreateImageAsStep(v.columns * v.cellWidth, v.rows * v.cellHeight, s.bitsPerPixel, true, false)) {
         showCannotCreate(hwnd());
         return;
     }
-    s.undoList.clear();
-    s.redoList.clear();
     s.libraryCellWidth = v.cellWidth;
     s.libraryCellHeight = v.cellHeight;
     s.modified = true;

@@ -2,13 +2,18 @@
 // (editImage) and to the edit surface at the edit origin, its inverse
 // recorded on the other list, and the touched rectangle repainted in the
 // canvas, the preview and the library cell. A palette record changes the
-// whole picture: the frame has every view of it repainted.
+// whole picture: the frame has every view of it repainted. An image record
+// puts back a whole image, and the edit area is rebuilt from it.
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
 #include "image/edit_image.h"
+#include "image/image_step.h"
 #include "image/messages.h"
 #include "image/palette_change.h"
+#include "platform/kit/core/message_box.h"
+#include "platform/kit/core/modal.h"
+#include "resources/strings.h"
 
 void CanvasView::undo(bool silent) {
     EditorState& s = editorState;
@@ -20,7 +25,9 @@ void CanvasView::undo(bool silent) {
     // A floating selection is stamped first, its stamp grouped with its
     // lift, so that the step undone next is the whole selection operation.
     if (s.selectionActive) dropSelection();
-    applyRecord(s.undoList.popLast(), s.undoList, silent ? nullptr : &s.redoList);
+    UndoHistory* inverse = silent ? nullptr : &s.redoList;
+    if (s.undoList.last().kind == UndoImage) applyImageStep(s.undoList, inverse);
+    else applyRecord(s.undoList.popLast(), s.undoList, inverse);
 }
 
 void CanvasView::redo() {
@@ -31,7 +38,13 @@ void CanvasView::redo() {
     // back with the next change).
     if (textToolCurrent()) removeTextBox();
     else if (s.selectionActive) discardSelection();
-    applyRecord(s.redoList.popLast(), s.redoList, &s.undoList);
+    if (s.redoList.last().kind == UndoImage) applyImageStep(s.redoList, &s.undoList);
+    else applyRecord(s.redoList.popLast(), s.redoList, &s.undoList);
+}
+
+void CanvasView::applyImageStep(UndoHistory& from, UndoHistory* inverse) {
+    if (applyImageRecord(from, inverse)) return;
+    kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
 }
 
 // Every action that floats a selection empties the redo list, so a selection
@@ -67,6 +80,8 @@ void CanvasView::applyRecord(UndoRecord r, UndoHistory& from, UndoHistory* inver
         for (int k = 0; k < r.count && !from.empty(); ++k) applyRecord(from.popLast(), from, inverse);
         if (inverse) inverse->groupLast(r.count);
         break;
+    case UndoImage:  // never grouped: undo and redo hand it to applyImageStep
+        break;
     }
 }
 
@@ -83,7 +98,7 @@ void CanvasView::applyPixel(const UndoRecord& r, UndoHistory* inverse) {
     const int ex = x - s.editOriginX, ey = y - s.editOriginY;
     if (s.editBitmap && s.editBitmap->contains(ex, ey)) s.editBitmap->setValue(ex, ey, r.value);
     repaintDocumentRect({x, y, x + 1, y + 1});
-    invalidateLibraryCell();
+    invalidateLibraryCellAt({x, y});
 }
 
 void CanvasView::applyRegion(UndoRecord& r, UndoHistory* inverse) {
@@ -94,7 +109,7 @@ void CanvasView::applyRegion(UndoRecord& r, UndoHistory* inverse) {
     if (r.pixels.putInto(*doc)) documentToEdit(r.pixels.rect());
     repaintDocumentRect(rect);
     restorePreview();
-    invalidateLibraryCell();
+    invalidateLibraryCellAt({rect.left, rect.top});
     r.pixels = {};
 }
 

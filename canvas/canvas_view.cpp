@@ -248,14 +248,16 @@ void CanvasView::invalidateImageRect(const gdi::Rect& r) {
     kit::invalidateRect(hwnd(), imageRectToUpdateRect(r), false);
 }
 
-void CanvasView::invalidateLibraryCell() {
+void CanvasView::invalidateLibraryCell() { invalidateLibraryCellAt({editorState.editOriginX, editorState.editOriginY}); }
+
+void CanvasView::invalidateLibraryCellAt(gdi::Point documentPoint) {
     const EditorState& s = editorState;
     if (s.libraryEditing != 1 || !kit::isWindow(s.libraryGridWindow)) return;
     const int cw = s.libraryCellWidth, ch = s.libraryCellHeight;
     if (cw <= 0 || ch <= 0) return;
     const gdi::Point scroll = scrollOf(s.libraryGridWindow);
-    const int left = (s.editOriginX / cw) * (cw + 2) - scroll.x + 2;
-    const int top = (s.editOriginY / ch) * (ch + 2) - scroll.y + 2;
+    const int left = (documentPoint.x / cw) * (cw + 2) - scroll.x + 2;
+    const int top = (documentPoint.y / ch) * (ch + 2) - scroll.y + 2;
     kit::invalidateRect(s.libraryGridWindow,
                         canvas::normalizeRect({left, top, left + cw, top + ch}), false);
 }

@@ -69,6 +69,9 @@ public:
     // Repaint requests, without erase.
     void invalidateImageRect(const gdi::Rect& imageRect);
     void invalidateLibraryCell();
+    // The grid cell holding a document point: an undo step may belong to a
+    // pictogram other than the open one.
+    void invalidateLibraryCellAt(gdi::Point documentPoint);
     void invalidatePreviewRect(const gdi::Rect& imageRect);
     // Copies previewRect back from the image into the edit surface and
     // repaints it; previewRect keeps its value.
@@ -272,6 +275,9 @@ private:
     // Applies one record and, when inverse is given, records its inverse
     // there; groups take their records from `from`.
     void applyRecord(UndoRecord record, UndoHistory& from, UndoHistory* inverse);
+    // The newest step of from, an image record; the out-of-memory message
+    // when it cannot be applied.
+    void applyImageStep(UndoHistory& from, UndoHistory* inverse);
     void applyPixel(const UndoRecord& record, UndoHistory* inverse);
     void applyRegion(UndoRecord& record, UndoHistory* inverse);
     void repaintDocumentRect(const gdi::Rect& documentRect);

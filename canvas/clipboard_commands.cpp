@@ -19,6 +19,7 @@
 #include "canvas/canvas_view.h"
 #include "canvas/clipboard_picture.h"
 #include "canvas/tool_values.h"
+#include "image/image_step.h"
 #include "image/messages.h"
 #include "image/replace_image.h"
 #include "image/pixel_copy.h"
@@ -140,8 +141,8 @@ void CanvasView::putDownForPaste() {
     else if (editorState.selectionActive) dropSelection();
 }
 
-// The image grows to hold the picture, its pixels kept at the top-left; the
-// undo history cannot reach back past a change of size and is emptied.
+// The image grows to hold the picture, its pixels kept at the top-left, as
+// a step of its own before the paste's.
 bool CanvasView::enlargeForPaste(int width, int height) {
     EditorState& s = editorState;
     if (s.libraryEditing) {
@@ -152,14 +153,11 @@ bool CanvasView::enlargeForPaste(int width, int height) {
                          kit::MB_OKCANCEL | kit::MB_ICONWARNING) != kit::IDOK)
         return false;
     const int w = std::max(s.imageWidth, width), h = std::max(s.imageHeight, height);
-    if (!recreateImage(w, h, s.bitsPerPixel, true, false)) {
+    if (!recreateImageAsStep(w, h, s.bitsPerPixel, true, false)) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
         return false;
     }
     rebuildEditArea();
-    s.undoList.clear();
-    s.redoList.clear();
-    s.modified = true;
     return s.editBitmap != nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "canvas/canvas_view.h"
 #include "canvas/tool_geometry.h"
 #include "canvas/tool_values.h"
+#include "image/image_step.h"
 #include "image/messages.h"
 #include "image/replace_image.h"
 #include "platform/kit/core/message_box.h"
@@ -66,18 +67,14 @@ void CanvasView::finishResizeDrag(bool stretch) {
     cancelResizeDrag();
     const Extent size = canvas::limitImageSize(canvas::outlineImageSize(s.dragRect, s.pixelPitch()),
                                                s.bitsPerPixel, canvas::HandleCorner);
-    // A click that leaves the size as it was changes nothing, and keeps the
-    // undo history.
+    // A click that leaves the size as it was changes nothing and records no step.
     if (size == Extent{s.imageWidth, s.imageHeight}) return;
-    if (!recreateImage(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
+    if (!recreateImageAsStep(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION,
                          kit::MB_OK | kit::MB_ICONERROR);
         return;
     }
     rebuildEditArea();
-    s.undoList.clear();
-    s.redoList.clear();
-    s.modified = true;
 }
 
 // Dots on every other pixel of the edges, each inverting the pixel under it:

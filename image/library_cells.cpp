@@ -1,11 +1,11 @@
 #include "image/library_cells.h"
 
-#include <initializer_list>
+#include <vector>
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/image_step.h"
 #include "image/pixel_copy.h"
-#include "image/replace_image.h"
 
 namespace library {
 namespace {
@@ -34,7 +34,7 @@ struct BandMove {
 // A white image of newLength along the axis, in the old one's format
 // (depth, table, masks), holding the given bands of the old; null when it
 // cannot be made.
-gdi::BitmapPtr rebuilt(const gdi::Bitmap& old, Axis a, int newLength, std::initializer_list<BandMove> moves) {
+gdi::BitmapPtr rebuilt(const gdi::Bitmap& old, Axis a, int newLength, const std::vector<BandMove>& moves) {
     const int width = a == Axis::Columns ? newLength : old.width();
     const int height = a == Axis::Rows ? newLength : old.height();
     if (!imageSizeAllowed(width, height, old.bitsPerPixel())) return nullptr;
@@ -51,15 +51,13 @@ gdi::BitmapPtr rebuilt(const gdi::Bitmap& old, Axis a, int newLength, std::initi
     return fresh;
 }
 
-bool rebuild(Axis a, int newLength, std::initializer_list<BandMove> moves) {
-    const bool done = replaceImage([&](EditImage& image) {
+bool rebuild(Axis a, int newLength, std::vector<BandMove> moves) {
+    return replaceImageAsStep([=](EditImage& image) {
         gdi::BitmapPtr fresh = image.bitmap() ? rebuilt(*image.bitmap(), a, newLength, moves) : nullptr;
         if (!fresh) return false;
         image.replaceBitmap(std::move(fresh));
         return true;
     });
-    if (done) editorState.modified = true;
-    return done;
 }
 
 }  // namespace
@@ -87,19 +85,23 @@ bool appendCells(Axis a) {
     return rebuild(a, (length / cell + 1) * cell, {{0, length, 0}});
 }
 
+// A step of the whole image: a move changes two cells, and a cell is often
+// most of a small library. The cell is copied once the canvas has settled,
+// so that a floating selection put down on it goes with it.
 bool dropCell(gdi::Point from, gdi::Point to, bool copy) {
-    EditorState& s = editorState;
+    const EditorState& s = editorState;
     const int cw = s.libraryCellWidth, ch = s.libraryCellHeight;
-    gdi::Bitmap* image = editImage.bitmap();
-    const gdi::BitmapPtr picture = editImage.copyRect(from.x * cw, from.y * ch, cw, ch);
-    if (!image || !picture || from == to) return false;
-    copyPixels(*picture, 0, 0, *image, to.x * cw, to.y * ch, cw, ch);
-    if (!copy) {
-        gdi::DC(image).fillRect({from.x * cw, from.y * ch, (from.x + 1) * cw, (from.y + 1) * ch},
-                                gdi::Brush::solid(gdi::WHITE));
-    }
-    s.modified = true;
-    return true;
+    if (!editImage.bitmap() || from == to) return false;
+    return replaceImageAsStep([=](EditImage& image) {
+        const gdi::BitmapPtr picture = image.copyRect(from.x * cw, from.y * ch, cw, ch);
+        if (!picture) return false;
+        copyPixels(*picture, 0, 0, *image.bitmap(), to.x * cw, to.y * ch, cw, ch);
+        if (!copy) {
+            gdi::DC(image.bitmap()).fillRect({from.x * cw, from.y * ch, (from.x + 1) * cw, (from.y + 1) * ch},
+                                             gdi::Brush::solid(gdi::WHITE));
+        }
+        return true;
+    });
 }
 
 }  // namespace library

@@ -1,11 +1,11 @@
 #pragma once
 // Changes of the library image by whole pictogram cells: inserting,
 // deleting and appending columns and rows of cells, and moving or copying
-// one cell onto another. Each works on editImage and sets modified; those
-// that change the size go through replaceImage, so the canvas settles first
-// and EditorState keeps the image's size. A change is made whole or not at
-// all: false leaves the image as it was (the new size passes the image
-// limit, or the memory cannot be had).
+// one cell onto another. Each works on editImage as one step of the undo
+// history (replaceImageAsStep: the canvas settles first, EditorState keeps
+// the image's size, the document is marked modified). A change is made
+// whole or not at all: false leaves the image and the history as they were
+// (the new size passes the image limit, or the memory cannot be had).
 //
 // Pixels keep their stored values and the image its colour table, so a
 // picture with its own colours survives any number of these changes.

@@ -48,6 +48,15 @@ bool UndoHistory::pushPalette(std::vector<gdi::RgbQuad> table, PixelBlock pixels
     return push(std::move(r));
 }
 
+bool UndoHistory::pushImage(std::unique_ptr<ImageSnapshot> image, ImageCommand command, const gdi::Rect& openCell) {
+    UndoRecord r;
+    r.kind = UndoImage;
+    r.rect = openCell;
+    r.image = std::move(image);
+    r.command = std::move(command);
+    return push(std::move(r));
+}
+
 bool UndoHistory::groupLast(int n) {
     if (n < 1 || records_.size() < std::size_t(n)) return false;
     UndoRecord r;
@@ -90,6 +99,15 @@ std::size_t UndoHistory::memoryBytes() const {
     for (const UndoRecord& r : records_) {
         bytes += r.pixels.byteCount();
         if (r.table) bytes += sizeof(*r.table) + r.table->capacity() * sizeof(gdi::RgbQuad);
+        if (r.image) bytes += r.image->memoryBytes();
+    }
+    return bytes;
+}
+
+std::size_t UndoHistory::diskBytes() const {
+    std::size_t bytes = 0;
+    for (const UndoRecord& r : records_) {
+        if (r.image) bytes += r.image->diskBytes();
     }
     return bytes;
 }

@@ -10,6 +10,11 @@
 // A palette record keeps a colour table the image had, and the whole
 // image's pixels when the change that followed rewrote them too (a swap of
 // entries, a remap to another table).
+// An image record is a step of a command that replaced the whole image: on
+// the undo list it keeps the image as it was (compressed, see ImageSnapshot)
+// and the command; on the redo list the command alone, which Redo runs again
+// on the very image it first ran on. Each keeps the library cell open (and
+// its size) to go back to.
 //
 // Every record pushed gets an id that no record of its list had before, so
 // that a stroke or a selection can tell its own records from those of
@@ -17,18 +22,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "image/image_snapshot.h"
 #include "image/pixel_block.h"
 #include "platform/gdi/types.h"
 
-enum UndoKind : int { UndoEmpty = 0, UndoPixel = 1, UndoRegion = 3, UndoGroup = 4, UndoPalette = 5 };
+class EditImage;
+
+// A command that replaces the whole image, made from the image as it is.
+using ImageCommand = std::shared_ptr<const std::function<bool(EditImage&)>>;
+
+enum UndoKind : int { UndoEmpty = 0, UndoPixel = 1, UndoRegion = 3, UndoGroup = 4, UndoPalette = 5, UndoImage = 6 };
 
 struct UndoRecord {
     UndoKind kind = UndoEmpty;
     int count = 0;            // UndoGroup: records below it that form one step
-    gdi::Rect rect;           // document coordinates; UndoPixel uses left, top
+    gdi::Rect rect;           // document coordinates; UndoPixel uses left, top;
+                              // UndoImage: the open cell (edit origin, cell size)
     std::uint32_t value = 0;  // UndoPixel: the pixel's old stored value
     PixelBlock pixels;        // UndoRegion: the old pixels of rect (may be empty);
                               // UndoPalette: the whole image's, or empty
@@ -36,6 +49,8 @@ struct UndoRecord {
     // UndoPalette: the colour table to put back. Held apart so that the
     // many pixel records do not grow by a table's size.
     std::unique_ptr<std::vector<gdi::RgbQuad>> table;
+    std::unique_ptr<ImageSnapshot> image;  // UndoImage on the undo list: the image to put back
+    ImageCommand command;  // UndoImage: the command, run again by Redo
 };
 
 class UndoHistory {
@@ -51,6 +66,9 @@ public:
     bool pushRegion(const gdi::Rect& rect, PixelBlock pixels);
     // The image's colour table, and its pixels when given (may be empty).
     bool pushPalette(std::vector<gdi::RgbQuad> table, PixelBlock pixels);
+    // Takes the image even when the push fails (it is released then); a
+    // redo record has none.
+    bool pushImage(std::unique_ptr<ImageSnapshot> image, ImageCommand command, const gdi::Rect& openCell);
     // Appends UndoGroup(n) when the list holds at least n records; a group of
     // fewer than one record means nothing and is not made.
     bool groupLast(int n);
@@ -61,8 +79,10 @@ public:
     void clear();
 
     std::size_t count() const { return records_.size(); }
-    // The memory the list holds: its record storage and the regions' pixels.
+    // The memory the list holds: its record storage, the regions' pixels and
+    // the images kept in memory; and the bytes of images spilled to files.
     std::size_t memoryBytes() const;
+    std::size_t diskBytes() const;
     bool empty() const { return records_.empty(); }
     // Whether every group covers records that are there, none of them a
     // group: a group is undone as that many single steps.

@@ -128,8 +128,6 @@ void EditorSplitter::selectCell(int column, int row) {
     const Extent cell = library_ ? library_->cellSize()
                                  : Extent{s.libraryCellWidth, s.libraryCellHeight};
     useEditBitmap(editImage.copyRect(s.editOriginX, s.editOriginY, cell.cx, cell.cy));
-    s.undoList.clear();
-    s.redoList.clear();
     s.selectionActive = false;
     s.toolStage = 0;
     canvas_.recalcScrollSizes(true);

@@ -85,7 +85,6 @@ kit::LResult LibraryGridView::onLButtonUp(kit::WParam keys, kit::LParam l, bool&
 
 void LibraryGridView::drop(gdi::Point source, gdi::Point target, bool copy, gdi::Point window) {
     const EditorState& s = editorState;
-    putDownSelection();
     const gdi::Point opened = openedCell();
     if (!library::dropCell(source, target, copy)) {
         refuseChange();

@@ -107,6 +107,7 @@ constexpr Entry STRINGS[] = {
     {IDS_FILTER_JASC_PALETTE, "Палитра JASC-PAL"},
     {IDS_FILTER_ACT_PALETTE, "Таблица цветов"},
     {IDS_FILTER_ALL_PALETTES, "Все палитры"},
+    {IDS_HISTORY_SIZE, " (история: %i КБ в памяти, %i КБ на диске)"},
     {CMD_NEW, "Создать новый файл\nНовый"},
     {CMD_OPEN, "Открыть файл\nОткрыть"},
     {CMD_SAVE, "Записать файл\nЗаписать"},

@@ -57,6 +57,7 @@ enum StringId : int {
     IDS_FILTER_JASC_PALETTE = 6221,
     IDS_FILTER_ACT_PALETTE = 6222,
     IDS_FILTER_ALL_PALETTES = 6223,
+    IDS_HISTORY_SIZE = 6070,    // two %i: KiB of the undo history in memory and on disk
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

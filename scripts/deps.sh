@@ -7,6 +7,7 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark
           desktop-file-utils appstream qt6-translations-l10n
           libpng-dev
           python3-pil imagemagick  # the PNG and ICO tests: Pillow reads, both write
+          libzstd-dev  # undo's compressed image records
           clang libclang-rt-dev)  # the fuzzers: clang and its libFuzzer
 missing=()
 for p in "${packages[@]}"; do

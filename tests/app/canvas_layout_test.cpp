@@ -129,7 +129,7 @@ TEST(CanvasLayout, LibraryLayoutEditsOnePictogramAndBack) {
     EXPECT_EQ(s.editOriginX, 16);
     EXPECT_EQ(s.editOriginY, 15);
     EXPECT_EQ(s.editBitmap->getPixel(1, 1), 0x0000FFu);
-    EXPECT_EQ(s.undoList.count() + s.redoList.count(), 0u) << "undo never crosses pictograms";
+    EXPECT_EQ(s.undoList.count() + s.redoList.count(), 2u) << "opening another pictogram keeps the history";
 
     h.command(res::CMD_LIBRARY_MODE);
     h.pump();

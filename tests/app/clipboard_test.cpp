@@ -183,7 +183,7 @@ TEST(Clipboard, ALargerPictureEnlargesTheImageWhenAnsweredOk) {
     EXPECT_EQ(s.editBitmap->width(), 64);
     EXPECT_EQ(docPixel(47, 47), RED) << "the old pixels stay at the top left";
     EXPECT_EQ(s.selectionRect, (gdi::Rect{0, 0, 64, 20}));
-    EXPECT_EQ(s.undoList.count(), 1u) << "only the paste's own record";
+    ASSERT_EQ(s.undoList.count(), 3u) << "the record before, the enlargement and the paste";
     EXPECT_TRUE(s.redoList.empty());
 }
 

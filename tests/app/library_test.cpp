@@ -17,6 +17,7 @@
 #include "resources/strings.h"
 #include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
+#include "tests/app/history_fixtures.h"
 #include "tests/kit/recorder.h"
 
 namespace {
@@ -133,6 +134,10 @@ void fillUndo(EditorState& s) {
     s.redoList.pushEmpty();
 }
 bool undoEmpty(const EditorState& s) { return s.undoList.count() + s.redoList.count() == 0; }
+// What fillUndo left, and the command's one step of the whole image on it.
+bool oneImageStep(const EditorState& s) {
+    return s.undoList.count() == 2 && s.undoList.last().kind == UndoImage && s.redoList.empty();
+}
 
 std::vector<std::string> boxTexts(const kit::RecordingModal& m) {
     std::vector<std::string> out;
@@ -196,7 +201,7 @@ TEST(LibraryGrid, AClickMarksACellAndADoubleClickOpensIt) {
     EXPECT_EQ(s.editOriginX, 2 * CW);
     EXPECT_EQ(s.editOriginY, CH);
     EXPECT_EQ(l.panel()->currentCell(), (gdi::Point{2, 1}));
-    EXPECT_TRUE(undoEmpty(s));
+    EXPECT_EQ(s.undoList.count() + s.redoList.count(), 2u) << "opening keeps the history";
     EXPECT_EQ(values(l.image(), 0, 0, 48, 45), before) << "the press and release before it change nothing";
     EXPECT_EQ(kit::shownPixel(s.previewWindow, {3, 4}), l.image().getPixel(2 * CW + 3, CH + 4));
     expectCanvasOnOpenPictogram(l, "a double click");
@@ -287,20 +292,19 @@ TEST(LibraryGrid, TheDragShowsItsModeAndSomeDropsChangeNothing) {
     EXPECT_FALSE(l.h.state().modified);
 }
 
-// Whatever changes the pixels under the open pictogram opens it again, with
-// Undo and Redo emptied; a drop elsewhere leaves the canvas alone.
+// Whatever changes the pixels under the open pictogram opens it again; a
+// drop elsewhere leaves the canvas alone. Each drop is one step of the history.
 TEST(LibraryGrid, ADropOnOrFromTheOpenPictogramReopensIt) {
     struct Case {
         const char* name;
         int fromC, fromR, toC, toR;
         std::uint32_t release;
-        bool reopens;
     };
     const Case cases[] = {
-        {"onto it", 0, 0, 1, 1, kit::MK_CONTROL, true},
-        {"moved away from it", 1, 1, 2, 0, 0, true},
-        {"copied away from it", 1, 1, 2, 0, kit::MK_CONTROL, false},
-        {"elsewhere", 0, 0, 2, 2, 0, false},
+        {"onto it", 0, 0, 1, 1, kit::MK_CONTROL},
+        {"moved away from it", 1, 1, 2, 0, 0},
+        {"copied away from it", 1, 1, 2, 0, kit::MK_CONTROL},
+        {"elsewhere", 0, 0, 2, 2, 0},
     };
     for (const Case& c : cases) {
         Library l;
@@ -310,7 +314,7 @@ TEST(LibraryGrid, ADropOnOrFromTheOpenPictogramReopensIt) {
         l.dragCell(c.fromC, c.fromR, c.toC, c.toR, 0, 0, c.release);
         EXPECT_EQ(s.editOriginX, CW) << c.name;
         EXPECT_EQ(s.editOriginY, CH) << c.name;
-        EXPECT_EQ(undoEmpty(s), c.reopens) << c.name;
+        EXPECT_TRUE(oneImageStep(s)) << c.name;
         expectCanvasOnOpenPictogram(l, c.name);
     }
 }
@@ -355,7 +359,7 @@ TEST(LibraryGrid, InsertingAColumnOrRowOpensTheNewWhiteCell) {
         EXPECT_EQ(columns ? cellValues(l.image(), at, 0) : cellValues(l.image(), 0, at), whiteCell(l.image())) << name;
         EXPECT_EQ(s.editOriginX, c.openC * CW) << name;
         EXPECT_EQ(s.editOriginY, c.openR * CH) << name;
-        EXPECT_TRUE(undoEmpty(s)) << name;
+        EXPECT_TRUE(oneImageStep(s)) << name;
         EXPECT_TRUE(s.modified) << name;
         expectCanvasOnOpenPictogram(l, name);
     }
@@ -371,16 +375,15 @@ TEST(LibraryGrid, DeletingAColumnOrRowKeepsTheCanvasOnItsPictogram) {
         int markC, markR;
         int openC, openR;      // opened before the deletion
         int nowC, nowR;        // open afterwards
-        bool reopens;
         gdi::Point markAfter;
     };
     const Case cases[] = {
-        {"the open column", res::CMD_DELETE_COLUMN, 1, 0, 1, 2, 1, 0, true, {1, 0}},
-        {"a column before the open one", res::CMD_DELETE_COLUMN, 0, 0, 2, 1, 1, 1, true, {0, 0}},
-        {"a column after the open one", res::CMD_DELETE_COLUMN, 2, 0, 1, 1, 1, 1, false, {1, 0}},
-        {"the last column, open", res::CMD_DELETE_COLUMN, 2, 1, 2, 2, 1, 1, true, {1, 1}},
-        {"a row before the open one", res::CMD_DELETE_ROW, 0, 0, 1, 2, 1, 1, true, {0, 0}},
-        {"the last row, after the open one", res::CMD_DELETE_ROW, 2, 2, 0, 1, 0, 1, false, {2, 1}},
+        {"the open column", res::CMD_DELETE_COLUMN, 1, 0, 1, 2, 1, 0, {1, 0}},
+        {"a column before the open one", res::CMD_DELETE_COLUMN, 0, 0, 2, 1, 1, 1, {0, 0}},
+        {"a column after the open one", res::CMD_DELETE_COLUMN, 2, 0, 1, 1, 1, 1, {1, 0}},
+        {"the last column, open", res::CMD_DELETE_COLUMN, 2, 1, 2, 2, 1, 1, {1, 1}},
+        {"a row before the open one", res::CMD_DELETE_ROW, 0, 0, 1, 2, 1, 1, {0, 0}},
+        {"the last row, after the open one", res::CMD_DELETE_ROW, 2, 2, 0, 1, 0, 1, {2, 1}},
     };
     for (const Case& c : cases) {
         Library l;
@@ -396,7 +399,7 @@ TEST(LibraryGrid, DeletingAColumnOrRowKeepsTheCanvasOnItsPictogram) {
         EXPECT_EQ(l.grid().selectedCell(), c.markAfter) << c.name;
         EXPECT_EQ(s.editOriginX, c.nowC * CW) << c.name;
         EXPECT_EQ(s.editOriginY, c.nowR * CH) << c.name;
-        EXPECT_EQ(!undoEmpty(s), !c.reopens) << c.name;
+        EXPECT_TRUE(oneImageStep(s)) << c.name;
         const int deleted = columns ? c.markC : c.markR;
         if ((columns ? c.openC : c.openR) != deleted) {
             EXPECT_EQ(cellValues(l.image(), c.nowC, c.nowR), opened) << c.name << ": the same pictogram";
@@ -486,7 +489,7 @@ TEST(LibraryPanel, TheButtonsAppendARowOrAColumnOfCells) {
         EXPECT_EQ(values(l.image(), 0, 0, c.width, c.height), values(*before, 0, 0, c.width, c.height)) << name;
         EXPECT_EQ(l.image().getPixel(c.newWidth - 1, c.newHeight - 1), gdi::WHITE) << name;
         EXPECT_EQ(s.editOriginX, CW) << name << ": nothing else opens";
-        EXPECT_FALSE(undoEmpty(s)) << name;
+        EXPECT_TRUE(oneImageStep(s)) << name;
         EXPECT_TRUE(s.modified) << name;
     }
 
@@ -517,7 +520,7 @@ TEST(LibraryPanel, AnAppendUnderTheOpenPictogramReopensIt) {
         const std::string name = row ? "a row" : "a column";
         EXPECT_EQ(s.imageWidth, row ? 48 : CW) << name;
         EXPECT_EQ(s.imageHeight, row ? CH : 45) << name;
-        EXPECT_TRUE(undoEmpty(s)) << name;
+        EXPECT_TRUE(oneImageStep(s)) << name;
         expectCanvasOnOpenPictogram(l, name + " appended under the open pictogram");
     }
 }
@@ -615,6 +618,63 @@ TEST(LibraryGrid, EveryCellCommandPutsAFloatingSelectionDownFirst) {
         EXPECT_EQ(canvas.widthsSeen, std::vector<int>{48}) << c.name;
         EXPECT_FALSE(s.selectionActive) << c.name;
     }
+}
+
+// Every cell command with the pictogram (1, 1) open is one step: Undo gives
+// back the image, the cell size and the open pictogram byte for byte, Redo
+// the command's result.
+TEST(LibraryGrid, EveryCellCommandIsUndoneAndRedone) {
+    struct Case {
+        const char* name;
+        std::function<void(Library&)> act;
+    };
+    const Case cases[] = {
+        {"insert column", [](Library& l) { l.menu(centreOf(0, 0), res::CMD_INSERT_COLUMN); }},
+        {"insert row", [](Library& l) { l.menu(centreOf(1, 1), res::CMD_INSERT_ROW); }},
+        {"delete the open column", [](Library& l) { l.menu(centreOf(1, 0), res::CMD_DELETE_COLUMN); }},
+        {"delete a row before it", [](Library& l) { l.menu(centreOf(0, 0), res::CMD_DELETE_ROW); }},
+        {"add row", [](Library& l) { l.h.post(l.panel()->hwnd(), kit::WM_COMMAND, res::CMD_ADD_ROW); }},
+        {"add column", [](Library& l) { l.h.post(l.panel()->hwnd(), kit::WM_COMMAND, res::CMD_ADD_COLUMN); }},
+        {"move onto the open cell", [](Library& l) { l.dragCell(0, 0, 1, 1, 0, 0, 0); }},
+        {"copy from the open cell", [](Library& l) { l.dragCell(1, 1, 2, 0, 0, 0, kit::MK_CONTROL); }},
+    };
+    for (const Case& c : cases) {
+        Library l;
+        l.open(1, 1);
+        const histfix::DocumentBytes before = histfix::documentBytes();
+        c.act(l);
+        l.h.pump();
+        const histfix::DocumentBytes after = histfix::documentBytes();
+        ASSERT_NE(after, before) << c.name;
+        histfix::expectStepUndoneAndRedone(l.h, before, after, c.name);
+        EXPECT_EQ(l.panel()->currentCell(), (gdi::Point{1, 1})) << c.name;
+        expectCanvasOnOpenPictogram(l, c.name);
+    }
+}
+
+// A pencil dot in one pictogram, undone while another is open: the dot
+// leaves the document and the grid's cell, the open pictogram stays.
+TEST(LibraryGrid, AStepInAnotherPictogramIsUndoneThere) {
+    Library l;
+    EditorState& s = l.h.state();
+    l.open(1, 1);
+    const histfix::DocumentBytes clean = histfix::documentBytes();
+    canvasfix::chooseTool(l.h, canvasfix::PENCIL);
+    canvasfix::press(l.h, 2, 3);
+    canvasfix::release(l.h, 2, 3);
+    const gdi::ColorRef dot = l.image().getPixel(CW + 2, CH + 3);
+    l.open(2, 0);
+    ASSERT_EQ(s.undoList.count(), 1u);
+    const gdi::Point shown{PX + 2 + 2, PY + 2 + 3};
+    EXPECT_EQ(kit::shownPixel(l.gridWindow(), shown), dot);
+    histfix::undo(l.h);
+    histfix::DocumentBytes undone = histfix::documentBytes();
+    undone.originX = clean.originX;
+    undone.originY = clean.originY;
+    EXPECT_EQ(undone, clean) << "only the open pictogram differs";
+    EXPECT_EQ(s.editOriginX, 2 * CW);
+    EXPECT_EQ(kit::shownPixel(l.gridWindow(), shown), l.image().getPixel(CW + 2, CH + 3));
+    expectCanvasOnOpenPictogram(l, "after the undo elsewhere");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(ResizeDrag, ShiftStretchesOtherwiseCrops) {
         ASSERT_EQ(editImage.bitmap()->width(), 24);
         ASSERT_EQ(editImage.bitmap()->height(), 24);
         EXPECT_EQ(editImage.bitmap()->getPixel(23, 23), shift ? gdi::BLACK : gdi::WHITE) << shift;
-        EXPECT_TRUE(s.undoList.empty());
+        EXPECT_EQ(s.undoList.count(), 2u) << "the new size is a step of its own";
         EXPECT_EQ(s.currentTool, ToolFill);
     }
 }
@@ -173,11 +173,12 @@ TEST(ResizeDrag, StopsAtOnePixelAndAClickChangesNothing) {
     EXPECT_EQ(s.imageHeight, 48);
 
     s.undoList.pushPixel(0, 0, 0);
+    const std::size_t steps = s.undoList.count();
     s.modified = false;
     mouseAt(h, kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, 30 - 26, 57);  // bottom handle of 1 by 48
     mouseAt(h, kit::WM_LBUTTONUP, 0, 4, 57);
     EXPECT_EQ(s.imageWidth, 1);
-    EXPECT_EQ(s.undoList.count(), 1u);
+    EXPECT_EQ(s.undoList.count(), steps);
     EXPECT_FALSE(s.modified);
 }
 

@@ -59,7 +59,7 @@ TEST(ImageParameters, FromTheMenuKeepThePixelsAcrossADepthChange) {
     EXPECT_EQ(h.state().imageWidth, 64);
     EXPECT_EQ(h.state().bitsPerPixel, 8);
     EXPECT_TRUE(h.state().modified);
-    EXPECT_TRUE(h.state().undoList.empty());
+    EXPECT_EQ(h.state().undoList.count(), 2u) << "the change is a step of its own";
     EXPECT_EQ(h.state().editBitmap->width(), 64);
     EXPECT_EQ(h.statusPane(res::IDS_PANE_IMAGE), "64 × 48, 8 бит");
 }
@@ -172,7 +172,7 @@ TEST(LibraryParameters, AChangedValueMakesTheImageWholeCells) {
     EXPECT_EQ(h.state().libraryCellHeight, 10);
     EXPECT_EQ(h.state().imageHeight, 30);
     EXPECT_TRUE(h.state().modified);
-    EXPECT_TRUE(h.state().undoList.empty());
+    EXPECT_EQ(h.state().undoList.count(), 2u) << "the change is a step of its own";
     EXPECT_FALSE(h.frame().libraryModeOn());
 }
 

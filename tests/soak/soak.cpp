@@ -91,6 +91,7 @@ void Soak::startProgram() {
     installClocks();
     modalScope_.emplace(modal_);
     input_.reset(*harness_);
+    historyStart_ = editImage.bitmap() ? editImage.bitmap()->clone() : nullptr;
     ++starts_;
 }
 
@@ -259,10 +260,11 @@ std::optional<std::string> Soak::check(const Done& done, bool running) {
     if (done.drewOnCanvas) {
         if (auto fault = library_.after()) return fault;
     }
+    if (harness_->state().undoList.empty() && editImage.bitmap()) historyStart_ = editImage.bitmap()->clone();
     if (++sinceUndoCheck_ >= options_.undoEvery && soakcheck::quiet(*harness_)) {
         sinceUndoCheck_ = 0;
         ++undoChecks_;
-        if (auto fault = soakcheck::undoRedo(*harness_)) return fault;
+        if (auto fault = soakcheck::undoRedo(*harness_, historyStart_.get())) return fault;
         if (auto fault = soakcheck::image()) return "after Undo and Redo, " + *fault;
         if (auto fault = soakcheck::editSurface()) return "after Undo and Redo, " + *fault;
     }

@@ -90,5 +90,8 @@ private:
     std::int64_t step_ = 0;
     std::int64_t clockMs_ = 0, elapsedMs_ = 0;
     std::int64_t sinceUndoCheck_ = 0;
+    // The image as it was when the undo list was last seen empty: what
+    // Undo of every step must give back.
+    gdi::BitmapPtr historyStart_;
     std::uint64_t starts_ = 0, undoChecks_ = 0, failures_ = 0;
 };

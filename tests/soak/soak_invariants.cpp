@@ -157,35 +157,47 @@ std::optional<int> emptyList(Harness& h, int command, const UndoHistory& list) {
 
 }  // namespace
 
+namespace {
+
+// Why img is not was, byte for byte; none when it is.
+std::optional<std::string> difference(const gdi::Bitmap& img, const gdi::Bitmap& was, const std::string& what) {
+    if (img.width() != was.width() || img.height() != was.height() || img.bitsPerPixel() != was.bitsPerPixel()) {
+        return what + "gives an image of another size";
+    }
+    if (img.colorTable() != was.colorTable()) return what + "gives another colour table";
+    for (int y = 0; y < img.height(); ++y) {
+        const int d = firstDifference(img, 0, y, was, 0, y, img.width());
+        if (d >= 0) {
+            return what + "gives " + std::to_string(img.getValue(d, y)) + " at " + at(d, y) + " where " +
+                   std::to_string(was.getValue(d, y)) + " was";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 // What was undone before the check stays on the redo list: Redo is given
 // exactly as often as Undo was.
-std::optional<std::string> undoRedo(Harness& h) {
+std::optional<std::string> undoRedo(Harness& h, const gdi::Bitmap* start) {
     const gdi::Bitmap* img = editImage.bitmap();
     if (!img) return std::nullopt;
     const gdi::BitmapPtr was = img->clone();
     const std::size_t records = h.state().undoList.count();
     const std::optional<int> undone = emptyList(h, res::CMD_UNDO, h.state().undoList);
     if (!undone) return "Undo does not empty the undo list";
+    img = editImage.bitmap();
+    if (start && img) {
+        if (auto fault = difference(*img, *start, "Undo of " + std::to_string(records) + " records ")) return fault;
+    }
     for (int k = 0; k < *undone; ++k) {
         const std::size_t before = h.state().redoList.count();
         h.command(res::CMD_REDO);
         if (!h.pump() || h.state().redoList.count() >= before) return "Redo does not take what Undo gave it";
     }
     img = editImage.bitmap();
-    const std::string what = "Undo of " + std::to_string(records) + " records, then Redo, ";
-    if (!img || img->width() != was->width() || img->height() != was->height() ||
-        img->bitsPerPixel() != was->bitsPerPixel()) {
-        return what + "gives an image of another size";
-    }
-    if (img->colorTable() != was->colorTable()) return what + "gives another colour table";
-    for (int y = 0; y < img->height(); ++y) {
-        const int d = firstDifference(*img, 0, y, *was, 0, y, img->width());
-        if (d >= 0) {
-            return what + "gives " + std::to_string(img->getValue(d, y)) + " at " + at(d, y) + " where " +
-                   std::to_string(was->getValue(d, y)) + " was";
-        }
-    }
-    return std::nullopt;
+    if (!img) return "Redo leaves no image";
+    return difference(*img, *was, "Undo of " + std::to_string(records) + " records, then Redo, ");
 }
 
 }  // namespace soakcheck

@@ -40,7 +40,9 @@ std::optional<std::string> undoGroups(const EditorState& state);
 // act on whole steps.
 bool quiet(Harness& h);
 // Undo of every step, then Redo of every step, through the menu commands:
-// the image comes back byte for byte.
-std::optional<std::string> undoRedo(Harness& h);
+// with every step undone the image is start (the image as it was when the
+// undo list was last empty: at the start, after Open, New or Save), and
+// after Redo it comes back byte for byte.
+std::optional<std::string> undoRedo(Harness& h, const gdi::Bitmap* start);
 
 }  // namespace soakcheck
