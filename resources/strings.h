@@ -42,6 +42,7 @@ enum StringId : int {
     IDS_ICON_16_COLORS = 6045,
     IDS_ICON_256_COLORS = 6046,
     IDS_ICON_TRUE_COLOR = 6047,
+    IDS_HISTORY_SIZE = 6070,    // two %i: KiB of the undo history in memory and on disk
     // The palette window and palette files.
     IDS_PALETTE_TITLE = 6200,
     IDS_PALETTE_ENTRY_TIP = 6201,   // %i: the entry; its colour follows as #RRGGBB
@@ -57,7 +58,6 @@ enum StringId : int {
     IDS_FILTER_JASC_PALETTE = 6221,
     IDS_FILTER_ACT_PALETTE = 6222,
     IDS_FILTER_ALL_PALETTES = 6223,
-    IDS_HISTORY_SIZE = 6070,    // two %i: KiB of the undo history in memory and on disk
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,
