@@ -27,8 +27,7 @@ const char* const KNOWN[] = {"w1_read8", "w1_write8", "w2_read1", "w2_write1", "
                              "w2_write24", "w3a_fill_uniform", "w3b_fill_vmaze",
                              "w3c_fill_hmaze", "w4_nearest16", "w5_zoom10_grid", "w5_zoom32_grid",
                              "w6_pencil_stroke", "w7_rect_drag_preview", "w8_depth_round_trip",
-                             "w9_split_assemble",
-                             "w10_png_write8"};
+                             "w9_split_assemble", "w10_png_write8"};
 
 double medianOf(int runs, const std::function<double()>& f) {
     std::vector<double> v;
