@@ -42,12 +42,12 @@ bool sizeFits(std::span<const Bitmap* const> cells, std::size_t i, int cw, int c
 std::vector<gdi::BitmapPtr> splitCells(const Bitmap& strip, int cellWidth, int cellHeight, int& columns) {
     columns = (strip.width() + cellWidth - 1) / cellWidth;
     std::vector<gdi::BitmapPtr> cells;
+    cells.reserve(std::size_t(columns) * std::size_t((strip.height() + cellHeight - 1) / cellHeight));
     for (int y = 0; y < strip.height(); y += cellHeight) {
         for (int x = 0; x < strip.width(); x += cellWidth) {
             const int w = std::min(cellWidth, strip.width() - x), h = std::min(cellHeight, strip.height() - y);
-            gdi::BitmapPtr cell = Bitmap::createUninitialized(w, h, strip.bitsPerPixel(), strip.colorTable());
+            gdi::BitmapPtr cell = Bitmap::createUninitializedLike(w, h, strip);
             if (!cell) return {};
-            cell->setMasks(strip.masks());
             copyPixels(strip, x, y, *cell, 0, 0, w, h);
             clearRowPadding(*cell);
             cells.push_back(std::move(cell));
@@ -70,13 +70,13 @@ JoinedStrip joinCells(std::span<const Bitmap* const> cells, int cellWidth, int c
     const int width = (columns - 1) * cellWidth + cells[std::size_t(columns - 1)]->width();
     const int height = (rows - 1) * cellHeight + cells[std::size_t((rows - 1) * columns)]->height();
     // Every pixel is written below: the strip is made unset, its pages mapped in.
-    out.strip = Bitmap::createUninitialized(width, height, first.bitsPerPixel(), first.colorTable());
+    out.strip = Bitmap::createUninitializedLike(width, height, first);
     if (out.strip) gdi::prefaultLargeBuffer(out.strip->bits(), out.strip->imageBytes());
     if (!out.strip) {
         out.reason = "the strip is too large";
         return out;
     }
-    out.strip->setMasks(first.masks());
+    out.coloursMapped.reserve(cells.size());
     if (cells.size() % std::size_t(columns) != 0) fillPixels(*out.strip, out.strip->encode(gdi::WHITE));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Bitmap& c = *cells[i];

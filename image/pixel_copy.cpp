@@ -14,7 +14,7 @@ namespace {
 using gdi::Bitmap;
 
 bool storedAlike(const Bitmap& a, const Bitmap& b) {
-    return a.bitsPerPixel() == b.bitsPerPixel() && a.colorTable() == b.colorTable() &&
+    return a.bitsPerPixel() == b.bitsPerPixel() && gdi::sameColorTable(a, b) &&
            (a.bitsPerPixel() <= 8 || a.masks() == b.masks());
 }
 

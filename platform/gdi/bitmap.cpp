@@ -62,8 +62,7 @@ std::uint32_t place(int value8, std::uint32_t mask) {
 
 }  // namespace
 
-BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const RgbQuad> table,
-                       Fill fill, bool topDown) {
+BitmapPtr Bitmap::allocate(int width, int height, int bitsPerPixel, Fill fill, bool topDown) {
     if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE ||
         !supportedDepth(bitsPerPixel))
         return nullptr;
@@ -83,8 +82,19 @@ BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const 
     bmp->rowStep_ = topDown ? rowBytes : -rowBytes;
     bmp->firstRow_ = bmp->data_.get() + (topDown ? 0 : size - std::size_t(rowBytes));
     bmp->setMasks(defaultMasks(bitsPerPixel));
-    bmp->setColorTable(table);
     return bmp;
+}
+
+BitmapPtr Bitmap::make(int width, int height, int bitsPerPixel, std::span<const RgbQuad> table,
+                       Fill fill, bool topDown) {
+    BitmapPtr bmp = allocate(width, height, bitsPerPixel, fill, topDown);
+    if (bmp) bmp->setColorTable(table);
+    return bmp;
+}
+
+const Bitmap::Table& Bitmap::noTable() {
+    static const Table none = std::make_shared<const std::vector<RgbQuad>>();
+    return none;
 }
 
 void Bitmap::FreeBytes::operator()(std::uint8_t* p) const { std::free(p); }
@@ -99,13 +109,21 @@ BitmapPtr Bitmap::createUninitialized(int width, int height, int bitsPerPixel,
     return make(width, height, bitsPerPixel, table, Fill::None);
 }
 
+BitmapPtr Bitmap::createUninitializedLike(int width, int height, const Bitmap& format) {
+    BitmapPtr bmp = allocate(width, height, format.bits_, Fill::None, false);
+    if (!bmp) return nullptr;
+    bmp->table_ = format.table_;
+    bmp->setMasks(format.masks_);
+    return bmp;
+}
+
 BitmapPtr Bitmap::createMonochrome(int width, int height) {
     const RgbQuad bw[2] = {toQuad(BLACK), toQuad(WHITE)};
     return create(width, height, 1, bw);
 }
 
 BitmapPtr Bitmap::createTopDown(int width, int height, ColorRef fill) {
-    BitmapPtr bmp = make(width, height, 32, {}, Fill::None, true);
+    BitmapPtr bmp = allocate(width, height, 32, Fill::None, true);
     if (!bmp) return nullptr;
     const std::uint32_t value = bmp->encode(fill);
     auto* first = reinterpret_cast<std::uint32_t*>(bmp->bits());
@@ -115,21 +133,31 @@ BitmapPtr Bitmap::createTopDown(int width, int height, ColorRef fill) {
 
 // The copy keeps the storage order, so the stored bytes copy as they are.
 BitmapPtr Bitmap::clone() const {
-    BitmapPtr copy = make(width_, height_, bits_, table_, Fill::None, topDown());
+    BitmapPtr copy = allocate(width_, height_, bits_, Fill::None, topDown());
     if (!copy) return nullptr;
     std::memcpy(copy->bits(), bits(), imageBytes());
+    copy->table_ = table_;
     copy->setMasks(masks_);
     return copy;
 }
 
 void Bitmap::setColorTable(std::span<const RgbQuad> table) {
     if (bits_ > 8) {
-        table_.clear();
+        table_ = noTable();
         return;
     }
     const std::size_t n = std::size_t(1) << bits_;
-    table_.assign(table.begin(), table.begin() + std::min(n, table.size()));
-    table_.resize(n, RgbQuad{});
+    auto own = std::make_shared<std::vector<RgbQuad>>(table.begin(), table.begin() + std::min(n, table.size()));
+    own->resize(n, RgbQuad{});
+    table_ = std::move(own);
+}
+
+bool sameColorTable(const Bitmap& a, const Bitmap& b) {
+    if (a.sharesColorTable(b)) return true;
+    const auto& ta = a.colorTable();
+    const auto& tb = b.colorTable();
+    return ta.size() == tb.size() &&
+           (ta.empty() || std::memcmp(ta.data(), tb.data(), ta.size() * sizeof(RgbQuad)) == 0);
 }
 
 void Bitmap::setMasks(const std::array<std::uint32_t, 3>& m) {
@@ -186,7 +214,7 @@ std::uint32_t Bitmap::encode(ColorRef c) const {
     const std::uint32_t bgr = std::uint32_t(blueOf(c)) | std::uint32_t(greenOf(c)) << 8 |
                               std::uint32_t(redOf(c)) << 16;
     switch (bits_) {
-    case 1: case 4: case 8: return std::uint32_t(nearestIndex(table_, c));
+    case 1: case 4: case 8: return std::uint32_t(nearestIndex(*table_, c));
     case 24: return bgr;
     case 32:
         if (masks_ == DEFAULT_MASKS_32) return bgr | padBits_;
@@ -199,7 +227,7 @@ std::uint32_t Bitmap::encode(ColorRef c) const {
 
 ColorRef Bitmap::decode(std::uint32_t v) const {
     switch (bits_) {
-    case 1: case 4: case 8: return v < table_.size() ? toColorRef(table_[v]) : BLACK;
+    case 1: case 4: case 8: return v < table_->size() ? toColorRef((*table_)[v]) : BLACK;
     case 24: return rgb(int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF));
     case 32:
         if (masks_ == DEFAULT_MASKS_32) return rgb(int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF));

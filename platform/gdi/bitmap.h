@@ -37,6 +37,9 @@ public:
     // The same with the pixel bytes left unset, for callers that fill them all.
     static BitmapPtr createUninitialized(int width, int height, int bitsPerPixel,
                                          std::span<const RgbQuad> table = {});
+    // The same with the depth, masks and colour table of format; the table is
+    // shared, not copied, which keeps many small cells of one image cheap.
+    static BitmapPtr createUninitializedLike(int width, int height, const Bitmap& format);
     // A 1-bit bitmap with the table black, white.
     static BitmapPtr createMonochrome(int width, int height);
     // A 32-bit bitmap with its rows stored top-down and every pixel fill. The
@@ -61,9 +64,13 @@ public:
     std::uint8_t* row(int y) { return firstRow_ + std::ptrdiff_t(y) * rowStep_; }
     const std::uint8_t* row(int y) const { return firstRow_ + std::ptrdiff_t(y) * rowStep_; }
 
-    const std::vector<RgbQuad>& colorTable() const { return table_; }
+    const std::vector<RgbQuad>& colorTable() const { return *table_; }
     // Replaces the table (depths up to 8), padded or cut to 2^bits entries.
+    // Bitmaps may share one table; this gives this bitmap a table of its own.
     void setColorTable(std::span<const RgbQuad> table);
+    // Whether both bitmaps hold the very same table object (then the tables
+    // are equal without a look at their entries).
+    bool sharesColorTable(const Bitmap& other) const { return table_ == other.table_; }
 
     // Channel masks of 16- and 32-bit pixels (red, green, blue). Defaults are
     // 5-5-5 for 16 bits and 8-8-8 for 32 bits.
@@ -95,6 +102,10 @@ private:
     enum class Fill { Zero, None };
     static BitmapPtr make(int width, int height, int bitsPerPixel,
                           std::span<const RgbQuad> table, Fill fill, bool topDown = false);
+    // The pixel buffer and geometry, with default masks and no table.
+    static BitmapPtr allocate(int width, int height, int bitsPerPixel, Fill fill, bool topDown);
+    using Table = std::shared_ptr<const std::vector<RgbQuad>>;
+    static const Table& noTable();
 
     int width_ = 0, height_ = 0, bits_ = 0, rowBytes_ = 0;
     std::uint8_t* firstRow_ = nullptr;  // row 0 (the top)
@@ -106,9 +117,13 @@ private:
         void operator()(std::uint8_t* p) const;
     };
     std::unique_ptr<std::uint8_t[], FreeBytes> data_;
-    std::vector<RgbQuad> table_;
+    // Never null; never changed in place once made, so that sharing it is safe.
+    Table table_ = noTable();
     std::array<std::uint32_t, 3> masks_{};
 };
+
+// Whether two bitmaps' colour tables hold the same entries in the same order.
+bool sameColorTable(const Bitmap& a, const Bitmap& b);
 
 // Largest side any bitmap may have, and the largest pixel buffer.
 constexpr int MAX_BITMAP_SIDE = 65535;

@@ -1,7 +1,6 @@
 #include "platform/gdi/convert.h"
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -42,11 +41,8 @@ std::uint32_t ColorEncoder::operator()(ColorRef c) {
 // The tables are compared as bytes (an entry is four bytes, no padding):
 // joining thousands of cells compares a whole table for each.
 bool sameFormat(const Bitmap& a, const Bitmap& b) {
-    const auto& ta = a.colorTable();
-    const auto& tb = b.colorTable();
-    return a.bitsPerPixel() == b.bitsPerPixel() && ta.size() == tb.size() &&
-           (ta.empty() || std::memcmp(ta.data(), tb.data(), ta.size() * sizeof(RgbQuad)) == 0) &&
-           a.masks() == b.masks() && a.padBits() == b.padBits();
+    return a.bitsPerPixel() == b.bitsPerPixel() && sameColorTable(a, b) && a.masks() == b.masks() &&
+           a.padBits() == b.padBits();
 }
 
 ValueConverter::ValueConverter(const Bitmap& src, const Bitmap& dst)
