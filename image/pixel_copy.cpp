@@ -28,12 +28,25 @@ void copyRowPacked(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int d
     for (int i = whole * perByte; i < w; ++i) dst.setValue(dx + i, dy, src.getValue(sx + i, sy));
 }
 
+// Copies n bytes; rows of small cells are a few bytes long, and two
+// overlapping fixed-size copies of them beat a call into the library.
+void copyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 void copyRow(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy, int w) {
     const int bits = src.bitsPerPixel();
     if (bits >= 8) {
         const int bpp = bits / 8;
-        std::memcpy(dst.row(dy) + std::size_t(dx) * bpp, src.row(sy) + std::size_t(sx) * bpp,
-                    std::size_t(w) * bpp);
+        copyBytes(dst.row(dy) + std::size_t(dx) * bpp, src.row(sy) + std::size_t(sx) * bpp, std::size_t(w) * bpp);
     } else if (sx * bits % 8 == 0 && dx * bits % 8 == 0) {
         copyRowPacked(src, sx, sy, dst, dx, dy, w);
     } else {
