@@ -69,11 +69,17 @@ BitmapPtr Bitmap::allocate(int width, int height, int bitsPerPixel, Fill fill, b
     const std::int64_t rowBytes = rowBytesFor(width, bitsPerPixel);
     const std::int64_t bytes = rowBytes * height;
     if (bytes > MAX_BITMAP_BYTES) return nullptr;
-    BitmapPtr bmp(new (std::nothrow) Bitmap);
-    if (!bmp) return nullptr;
     const auto size = std::size_t(bytes);
-    bmp->data_.reset(static_cast<std::uint8_t*>(fill == Fill::Zero ? std::calloc(size, 1)
-                                                                   : std::malloc(size)));
+    const bool small = size <= INLINE_BYTES;
+    BitmapPtr bmp(new (small ? inlineOffset() + size : 0, std::nothrow) Bitmap);
+    if (!bmp) return nullptr;
+    if (small) {
+        auto* inside = reinterpret_cast<std::uint8_t*>(bmp.get()) + inlineOffset();
+        if (fill == Fill::Zero) std::memset(inside, 0, size);
+        bmp->data_ = {inside, FreeBytes{false}};
+    } else {
+        bmp->data_.reset(static_cast<std::uint8_t*>(fill == Fill::Zero ? std::calloc(size, 1) : std::malloc(size)));
+    }
     if (!bmp->data_) return nullptr;
     bmp->width_ = width;
     bmp->height_ = height;
@@ -97,7 +103,23 @@ const Bitmap::Table& Bitmap::noTable() {
     return none;
 }
 
-void Bitmap::FreeBytes::operator()(std::uint8_t* p) const { std::free(p); }
+void FreeBytes::operator()(std::uint8_t* p) const {
+    if (owned) std::free(p);
+}
+
+// Where a small pixel buffer starts in the bitmap's block, aligned as malloc aligns.
+std::size_t Bitmap::inlineOffset() {
+    constexpr std::size_t align = alignof(std::max_align_t);
+    return (sizeof(Bitmap) + align - 1) / align * align;
+}
+
+void* Bitmap::operator new(std::size_t size, std::size_t extra, const std::nothrow_t&) noexcept {
+    return std::malloc(std::max(size, extra));
+}
+
+void Bitmap::operator delete(void* p) noexcept { std::free(p); }
+
+void Bitmap::operator delete(void* p, std::size_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 BitmapPtr Bitmap::create(int width, int height, int bitsPerPixel,
                          std::span<const RgbQuad> table) {

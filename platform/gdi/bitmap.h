@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,12 @@ constexpr std::int64_t rowBytesFor(std::int64_t width, int bitsPerPixel) {
 // Nearest entry of a colour table: least squared RGB distance, lowest index on
 // ties. An empty table gives 0.
 int nearestIndex(std::span<const RgbQuad> table, ColorRef c);
+
+// Frees a pixel buffer of its own; one inside its bitmap's block goes with it.
+struct FreeBytes {
+    bool owned = true;
+    void operator()(std::uint8_t* p) const;
+};
 
 class Bitmap;
 using BitmapPtr = std::unique_ptr<Bitmap>;
@@ -47,6 +54,8 @@ public:
     // display that reads it as opacity shows the pixels opaque.
     static BitmapPtr createTopDown(int width, int height, ColorRef fill);
     BitmapPtr clone() const;
+    // Frees the block the bitmap and a small pixel buffer share.
+    static void operator delete(void* p) noexcept;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -111,11 +120,13 @@ private:
     std::uint8_t* firstRow_ = nullptr;  // row 0 (the top)
     std::ptrdiff_t rowStep_ = 0;        // bytes from one row to the next one down
     std::uint32_t padBits_ = 0;
-    // From calloc or malloc: a large zeroed buffer then comes as fresh pages
-    // that cost nothing until they are written.
-    struct FreeBytes {
-        void operator()(std::uint8_t* p) const;
-    };
+    // A small buffer lives in the same block as the bitmap (one allocation
+    // for a cell of a strip); a large one from calloc or malloc, so that a
+    // large zeroed buffer comes as fresh pages that cost nothing until written.
+    static constexpr std::size_t INLINE_BYTES = 4096;
+    static void* operator new(std::size_t size, std::size_t extra, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t extra, const std::nothrow_t&) noexcept;
+    static std::size_t inlineOffset();
     std::unique_ptr<std::uint8_t[], FreeBytes> data_;
     // Never null; never changed in place once made, so that sharing it is safe.
     Table table_ = noTable();
