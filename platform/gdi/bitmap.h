@@ -56,6 +56,10 @@ public:
     BitmapPtr clone() const;
     // Frees the block the bitmap and a small pixel buffer share.
     static void operator delete(void* p) noexcept;
+    // A small pixel buffer lives inside the bitmap's own block: bitmaps are
+    // held through BitmapPtr and never copied or moved.
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }

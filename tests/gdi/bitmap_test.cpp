@@ -35,3 +35,28 @@ TEST(Bitmap, RefusesImpossibleSizes) {
     EXPECT_FALSE(Bitmap::create(65535, 65535, 32));  // past the byte limit
     EXPECT_FALSE(Bitmap::create(5, 5, 7));
 }
+
+// Clones and bitmaps made like another share its table until one is given a
+// new table, which must leave the others as they were. Sizes on both sides of
+// the buffer kept inside the bitmap's own block.
+TEST(Bitmap, SharedTableChangesOnlyForTheBitmapGivenANewOne) {
+    const RgbQuad table[2] = {toQuad(rgb(10, 20, 30)), toQuad(rgb(200, 100, 50))};
+    for (const int side : {3, 64, 300}) {
+        auto original = Bitmap::create(side, side, 8, table);
+        ASSERT_TRUE(original) << side;
+        original->setValue(side - 1, side - 1, 1);
+        auto copy = original->clone();
+        auto like = Bitmap::createUninitializedLike(side, 2, *original);
+        ASSERT_TRUE(copy && like) << side;
+        EXPECT_TRUE(copy->sharesColorTable(*original) && like->sharesColorTable(*original)) << side;
+        EXPECT_EQ(like->bitsPerPixel(), 8) << side;
+        EXPECT_EQ(copy->getValue(side - 1, side - 1), 1u) << side;
+
+        const RgbQuad other[1] = {toQuad(WHITE)};
+        copy->setColorTable(other);
+        EXPECT_FALSE(sameColorTable(*copy, *original)) << side;
+        EXPECT_EQ(original->getPixel(side - 1, side - 1), rgb(200, 100, 50)) << side;
+        EXPECT_EQ(like->colorTable(), original->colorTable()) << side;
+        EXPECT_EQ(copy->getPixel(0, 0), WHITE) << side;
+    }
+}
