@@ -122,6 +122,7 @@ bool MainFrame::openPath(const std::string& path) {
     }
     if (!reason.empty()) std::fprintf(stderr, "ralmina: %s: warning: %s\n", path.c_str(), reason.c_str());
     checkWidthFitsCells();
+    checkHeightFitsCells();
     untitled = false;
     s.modified = false;
     filePath = path;

@@ -11,10 +11,10 @@
 
 namespace {
 
-// Status panes, left to right: the hint pane, pointer position, shape size,
-// zoom, the image's size and depth.
-constexpr int STATUS_PANES[] = {kit::DEFAULT_PANE, res::IDS_PANE_POSITION, res::IDS_PANE_SIZE,
-                                res::IDS_PANE_ZOOM, res::IDS_PANE_IMAGE};
+// Status panes, left to right: the hint pane, pointer position, the open
+// pictogram (library mode only), shape size, zoom, the image's size and depth.
+constexpr int STATUS_PANES[] = {kit::DEFAULT_PANE, res::IDS_PANE_POSITION, res::IDS_PANE_CELL,
+                                res::IDS_PANE_SIZE, res::IDS_PANE_ZOOM,     res::IDS_PANE_IMAGE};
 
 // The least height the client pane keeps at the frame's minimum size: a
 // 16-pixel row of the canvas above its horizontal scroll bar.
@@ -110,6 +110,7 @@ void MainFrame::createBars() {
     toolBar_ = std::make_unique<kit::FrameToolBar>(hwnd(), *images);
     statusBar_ = std::make_unique<kit::FrameStatusBar>(hwnd(), STATUS_PANES);
     statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
+    statusBar_->showPane(res::IDS_PANE_CELL, false);
 }
 
 void MainFrame::createClient() {

@@ -10,6 +10,7 @@
 
 #include "app/palette_window.h"
 #include "app/recent_files.h"
+#include "image/library_cells.h"
 #include "panels/client_pane.h"
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/window.h"
@@ -88,6 +89,7 @@ private:
     // Status panes (main_frame_state.cpp).
     kit::LResult onUpdateStatus(kit::WParam, kit::LParam, bool&);
     void showImagePane();
+    void showCellPane();
 
     // Commands and the messages other windows send (main_frame_commands.cpp).
     void registerCommands();
@@ -102,6 +104,7 @@ private:
     void reselectSavedTool();
     void swapColors();
     void closePrompt();
+    void stepOpenCell(library::Step step);
 
     // Document commands (document_commands.cpp).
     enum class SaveResult { Saved, Cancelled, Failed };
@@ -148,6 +151,10 @@ private:
     // Message 4005 and library mode off when the image's width is not a
     // multiple of the pictogram width.
     void checkWidthFitsCells();
+    // The same for the height, while library mode is on: rows past the last
+    // whole cell could be reached by no tool. The notice names the height.
+    void checkHeightFitsCells();
+    void showHeightNotice();
     // True when size is a whole number of cells (never for a cell of 0).
     static bool wholeCells(int size, int cell) { return cell > 0 && size % cell == 0; }
 

@@ -1,6 +1,9 @@
 // MainFrame's command routing and the messages other windows send it.
 
+#include <utility>
+
 #include "app/main_frame.h"
+#include "panels/library_panel.h"
 #include "platform/kit/core/message_box.h"
 #include "canvas/tool_values.h"
 #include "image/editor_state.h"
@@ -54,6 +57,18 @@ void MainFrame::registerCommands() {
             return kit::sendMessage(client_.sidePanel().toolPalette().hwnd(), kit::WM_COMMAND, wParam, lParam);
         });
     }
+    static constexpr std::pair<int, library::Step> CELL_STEPS[] = {
+        {res::CMD_CELL_NEXT, library::Step::Next},
+        {res::CMD_CELL_PREVIOUS, library::Step::Previous},
+        {res::CMD_CELL_DOWN, library::Step::Down},
+        {res::CMD_CELL_UP, library::Step::Up},
+    };
+    for (auto [command, step] : CELL_STEPS) {
+        onCommand(command, [this, step](kit::WParam, kit::LParam, bool&) {
+            stepOpenCell(step);
+            return kit::LResult(0);
+        });
+    }
     for (int command : CANVAS_COMMANDS) {
         onCommand(command, [this, command](kit::WParam, kit::LParam, bool&) {
             forwardToCanvas(command);
@@ -87,11 +102,23 @@ void MainFrame::deselect() {
     redrawSplitter();
 }
 
-// A floating selection goes down in the layout it was made in.
+// A floating selection goes down in the layout it was made in. An image
+// whose height leaves rows outside every cell stays in the normal layout,
+// where every pixel can be reached.
 void MainFrame::toggleLibraryMode() {
     putDownFloatingPixels();
     resetEditing();
+    if (!libraryModeOn_ && !wholeCells(editorState.imageHeight, editorState.libraryCellHeight)) {
+        showHeightNotice();
+        return;
+    }
     setLibraryMode(!libraryModeOn_);
+}
+
+// Only the library layout has cells to step through.
+void MainFrame::stepOpenCell(library::Step step) {
+    if (LibraryPanel* library = libraryModeOn_ ? client_.splitter().libraryPanel() : nullptr)
+        library->grid().stepOpenCell(step);
 }
 
 void MainFrame::exit() { kit::postMessage(hwnd(), kit::WM_CLOSE); }

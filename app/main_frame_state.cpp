@@ -30,7 +30,21 @@ bool MainFrame::updateUiState() {
     uiTable_.apply(kit::UI_TOOLBAR, toolBar_->actions());
     showDocumentTitle();
     showImagePane();
+    showCellPane();
     return false;
+}
+
+// "Ячейка 5/24 (1, 4)": the open pictogram's number in reading order, the
+// count, its column and row, all counted from 1.
+void MainFrame::showCellPane() {
+    statusBar_->showPane(res::IDS_PANE_CELL, libraryModeOn_);
+    if (!libraryModeOn_) return;
+    const long long columns = library::cellCount(library::Axis::Columns);
+    const long long rows = library::cellCount(library::Axis::Rows);
+    const gdi::Point open = library::openCell();
+    statusBar_->setPaneText(res::IDS_PANE_CELL,
+                            res::formatString(res::IDS_CELL_AT, {open.y * columns + open.x + 1, columns * rows,
+                                                                 open.x + 1LL, open.y + 1LL}));
 }
 
 // "128 × 15, 4 бит".

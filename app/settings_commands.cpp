@@ -43,6 +43,7 @@ bool MainFrame::runImageParameters(bool fromMenu) {
         return false;
     }
     checkWidthFitsCells();
+    checkHeightFitsCells();
     rebuildEditArea();
     if (!fromMenu) {
         s.undoList.clear();
@@ -58,6 +59,18 @@ void MainFrame::checkWidthFitsCells() {
     kit::showMessage(hwnd(), res::formatString(res::IDS_WIDTH_NOT_MULTIPLE, {s.libraryCellWidth}),
                      res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONINFORMATION);
     setLibraryMode(false);
+}
+
+void MainFrame::checkHeightFitsCells() {
+    const EditorState& s = editorState;
+    if (!libraryModeOn_ || wholeCells(s.imageHeight, s.libraryCellHeight)) return;
+    showHeightNotice();
+    setLibraryMode(false);
+}
+
+void MainFrame::showHeightNotice() {
+    kit::showMessage(hwnd(), res::formatString(res::IDS_HEIGHT_NOT_MULTIPLE, {editorState.libraryCellHeight}),
+                     res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONINFORMATION);
 }
 
 // The grid is a view setting: the document is not modified.
@@ -79,8 +92,12 @@ void MainFrame::showLibraryParameters() {
     EditorState& s = editorState;
     const int cellWidth = std::max(1, s.libraryCellWidth), cellHeight = std::max(1, s.libraryCellHeight);
     LibraryParametersDialog dialog({s.imageWidth / cellWidth, s.imageHeight / cellHeight, cellWidth, cellHeight},
-                                   s.bitsPerPixel);
-    if (dialog.doModal(hwnd()) != kit::IDOK || !dialog.changed()) return;
+                                   s.bitsPerPixel, library::dividingCellSizes(s.imageWidth, s.imageHeight));
+    if (dialog.doModal(hwnd()) != kit::IDOK) return;
+    if (!dialog.changed()) {
+        checkHeightFitsCells();
+        return;
+    }
     const LibraryParameters& v = dialog.values();
     putDownFloatingPixels();
     if (!recreateImageAsStep(v.columns * v.cellWidth, v.rows * v.cellHeight, s.bitsPerPixel, true, false)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "image/edit_image.h"
 #include "platform/kit/core/message_box.h"
@@ -136,8 +137,9 @@ kit::LResult GridDialog::onOk(kit::WParam, kit::LParam, bool&) {
 
 // ---- Library parameters -------------------------------------------------------------
 
-LibraryParametersDialog::LibraryParametersDialog(const LibraryParameters& shown, int depth)
-    : SettingsDialog(res::IDD_LIBRARY_PARAMETERS), values_(shown), depth_(depth) {
+LibraryParametersDialog::LibraryParametersDialog(const LibraryParameters& shown, int depth,
+                                                 std::vector<library::CellSize> divisors)
+    : SettingsDialog(res::IDD_LIBRARY_PARAMETERS), values_(shown), depth_(depth), divisors_(std::move(divisors)) {
     onMessage(kit::WM_INITDIALOG, &LibraryParametersDialog::onInit);
     onCommand(kit::IDOK, &LibraryParametersDialog::onOk);
 }
@@ -147,7 +149,19 @@ kit::LResult LibraryParametersDialog::onInit(kit::WParam, kit::LParam, bool&) {
     kit::setUnsigned(item(IDC_HEIGHT), std::uint32_t(values_.rows));
     kit::setUnsigned(item(IDC_CELL_WIDTH), std::uint32_t(values_.cellWidth));
     kit::setUnsigned(item(IDC_CELL_HEIGHT), std::uint32_t(values_.cellHeight));
+    kit::setWindowText(item(IDC_CELL_DIVISORS), divisorLine(divisors_));
     return 0;
+}
+
+// "Делители: 16 × 15, 8 × 5".
+std::string divisorLine(const std::vector<library::CellSize>& sizes) {
+    if (sizes.empty()) return res::loadString(res::IDS_CELL_DIVISORS_NONE);
+    std::string line = res::loadString(res::IDS_CELL_DIVISORS);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (i > 0) line += ", ";
+        line += std::to_string(sizes[i].width) + " × " + std::to_string(sizes[i].height);
+    }
+    return line;
 }
 
 // Values kept as shown change nothing, even where the image is not a whole

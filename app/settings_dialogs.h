@@ -5,6 +5,9 @@
 // what the editor can make is refused on OK with a message naming the
 // allowed range, and the dialog stays open with that field's text selected.
 
+#include <vector>
+
+#include "image/library_cells.h"
 #include "platform/kit/core/dialog.h"
 
 // Control ids of the dialog templates (resources/dialogs.cpp).
@@ -18,6 +21,7 @@ enum SettingsControl : int {
     IDC_DEPTH_8 = 1007,
     IDC_CELL_WIDTH = 192,
     IDC_CELL_HEIGHT = 193,
+    IDC_CELL_DIVISORS = 1010,
 };
 
 // The common part: reading numbers from the edit fields and refusing them.
@@ -84,8 +88,10 @@ struct LibraryParameters {
 
 class LibraryParametersDialog : public SettingsDialog {
 public:
-    // depth: the image's, for the size limit of columns × rows cells.
-    LibraryParametersDialog(const LibraryParameters& shown, int depth);
+    // depth: the image's, for the size limit of columns × rows cells;
+    // divisors: the pictogram sizes that divide the image, shown under the
+    // fields.
+    LibraryParametersDialog(const LibraryParameters& shown, int depth, std::vector<library::CellSize> divisors);
     const LibraryParameters& values() const { return values_; }
     // False when OK kept every value as shown.
     bool changed() const { return changed_; }
@@ -96,5 +102,10 @@ private:
 
     LibraryParameters values_;
     int depth_;
+    std::vector<library::CellSize> divisors_;
     bool changed_ = false;
 };
+
+// The line under the library parameters' fields that lists the pictogram
+// sizes dividing the image.
+std::string divisorLine(const std::vector<library::CellSize>& sizes);

@@ -1,5 +1,7 @@
 #include "image/library_cells.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "image/edit_image.h"
@@ -65,6 +67,62 @@ bool rebuild(Axis a, int newLength, std::vector<BandMove> moves) {
 int cellCount(Axis a) {
     const int cell = cellSize(a);
     return cell > 0 ? imageLength(a) / cell : 0;
+}
+
+gdi::Point openCell() {
+    const EditorState& s = editorState;
+    if (s.libraryCellWidth <= 0 || s.libraryCellHeight <= 0) return {};
+    return {s.editOriginX / s.libraryCellWidth, s.editOriginY / s.libraryCellHeight};
+}
+
+gdi::Point steppedCell(gdi::Point cell, Step step, int columns, int rows) {
+    const int index = cell.y * columns + cell.x;
+    switch (step) {
+    case Step::Next:
+        if (index + 1 < columns * rows) return {(index + 1) % columns, (index + 1) / columns};
+        break;
+    case Step::Previous:
+        if (index > 0) return {(index - 1) % columns, (index - 1) / columns};
+        break;
+    case Step::Down:
+        if (cell.y + 1 < rows) return {cell.x, cell.y + 1};
+        break;
+    case Step::Up:
+        if (cell.y > 0) return {cell.x, cell.y - 1};
+        break;
+    }
+    return cell;
+}
+
+namespace {
+
+constexpr int LEAST_CELL_SIDE = 4;
+
+std::vector<int> divisors(int n) {
+    std::vector<int> out;
+    for (int d = LEAST_CELL_SIDE; d <= n; ++d) {
+        if (n % d == 0) out.push_back(d);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<CellSize> dividingCellSizes(int width, int height, std::size_t most) {
+    std::vector<CellSize> sizes;
+    const std::vector<int> heights = divisors(height);
+    for (int w : divisors(width)) {
+        for (int h : heights) {
+            if (w <= 2 * h && h <= 2 * w) sizes.push_back({w, h});
+        }
+    }
+    // Larger cells first; of two the same size, the wider.
+    std::stable_sort(sizes.begin(), sizes.end(), [](const CellSize& a, const CellSize& b) {
+        const long long areaA = 1LL * a.width * a.height, areaB = 1LL * b.width * b.height;
+        return areaA != areaB ? areaA > areaB : a.width > b.width;
+    });
+    if (sizes.size() > most) sizes.resize(most);
+    return sizes;
 }
 
 bool insertCells(Axis a, int index) {

@@ -10,6 +10,9 @@
 // Pixels keep their stored values and the image its colour table, so a
 // picture with its own colours survives any number of these changes.
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/gdi/types.h"
 
 namespace library {
@@ -18,6 +21,27 @@ enum class Axis { Columns, Rows };
 
 // Whole cells of libraryCellWidth by libraryCellHeight along the axis.
 int cellCount(Axis axis);
+
+// The pictogram the canvas edits in library mode (column, row), from the
+// edit origin; (0, 0) while the cell size is 0.
+gdi::Point openCell();
+
+// A move of the open pictogram by key: Next and Previous in reading order
+// (the end of a row leads to the start of the next), Down and Up along the
+// column.
+enum class Step { Next, Previous, Down, Up };
+// The cell one step from cell among columns x rows cells; a step past the
+// first or the last cell, or off the top or bottom row, stays on cell.
+gdi::Point steppedCell(gdi::Point cell, Step step, int columns, int rows);
+
+struct CellSize {
+    int width = 0, height = 0;
+    friend bool operator==(const CellSize&, const CellSize&) = default;
+};
+// Pictogram sizes that divide a width x height image exactly, for finding
+// the layout of a strip: both sides at least 4 pixels and neither more than
+// twice the other (button-like cells), the largest first, at most `most`.
+std::vector<CellSize> dividingCellSizes(int width, int height, std::size_t most = 8);
 
 // A white column (row) of cells at index; those from index on move one cell
 // further. Callers keep index within 0 .. cellCount.

@@ -62,7 +62,7 @@ void LibraryGridView::insertCells(Axis a) {
 void LibraryGridView::deleteCells(Axis a) {
     const int index = along(a, selected_);
     if (!insideCells(selected_) || library::cellCount(a) <= 1) return;
-    const gdi::Point opened = openedCell();
+    const gdi::Point opened = library::openCell();
     if (!library::deleteCells(a, index)) {
         refuseChange();
         return;
@@ -84,7 +84,7 @@ void LibraryGridView::appendCells(Axis a) {
         refuseChange();
         return;
     }
-    if (openReachedPast) openCell(openedCell());
+    if (openReachedPast) openCell(library::openCell());
     recomputeGeometry();
     const kit::Rect client = kit::clientRect(hwnd());
     if (a == Axis::Rows) {
@@ -104,10 +104,28 @@ void LibraryGridView::openCell(gdi::Point cell) {
     kit::postMessage(kit::parentOf(hwnd()), UM_SELECT_CELL, 0, kit::makeLong(cell.x, cell.y));
 }
 
-gdi::Point LibraryGridView::openedCell() {
-    const EditorState& s = editorState;
-    if (s.libraryCellWidth <= 0 || s.libraryCellHeight <= 0) return {};
-    return {s.editOriginX / s.libraryCellWidth, s.editOriginY / s.libraryCellHeight};
+void LibraryGridView::stepOpenCell(library::Step step) {
+    const gdi::Point from = library::openCell();
+    const gdi::Point to =
+        library::steppedCell(from, step, library::cellCount(Axis::Columns), library::cellCount(Axis::Rows));
+    if (to == from || !insideCells(to)) return;
+    putDownSelection();
+    invalidateFrame(selected_);
+    selected_ = to;
+    invalidateFrame(selected_);
+    scrollIntoView(to);
+    openCell(to);
+}
+
+void LibraryGridView::scrollIntoView(gdi::Point cell) {
+    const kit::Rect client = kit::clientRect(hwnd());
+    const gdi::Rect place = cellPlace(cell).grown(2);
+    int x = scrollX, y = scrollY;
+    if (place.left < 0) x += place.left;
+    else if (place.right > client.width()) x += std::min(place.left, place.right - client.width());
+    if (place.top < 0) y += place.top;
+    else if (place.bottom > client.height()) y += std::min(place.top, place.bottom - client.height());
+    if (x != scrollX || y != scrollY) scrollTo(std::max(0, x), std::max(0, y));
 }
 
 bool LibraryGridView::openReachesPastEnd(Axis a) {

@@ -85,7 +85,7 @@ kit::LResult LibraryGridView::onLButtonUp(kit::WParam keys, kit::LParam l, bool&
 
 void LibraryGridView::drop(gdi::Point source, gdi::Point target, bool copy, gdi::Point window) {
     const EditorState& s = editorState;
-    const gdi::Point opened = openedCell();
+    const gdi::Point opened = library::openCell();
     if (!library::dropCell(source, target, copy)) {
         refuseChange();
         return;

@@ -53,6 +53,10 @@ public:
     // into view.
     void appendCells(library::Axis axis);
 
+    // Ctrl+arrow keys: the pictogram a step from the open one is marked,
+    // scrolled into view and opened, a floating selection put down first.
+    void stepOpenCell(library::Step step);
+
     // The marked cell (column, row).
     gdi::Point selectedCell() const { return selected_; }
     // The drag's mode as shown: DRAG_NONE when no drag is in progress.
@@ -97,8 +101,8 @@ private:
     // Opens pictogram cell on the canvas: the edit origin, then
     // UM_SELECT_CELL to the panel.
     void openCell(gdi::Point cell);
-    // The pictogram the canvas edits.
-    static gdi::Point openedCell();
+    // Scrolls the least that shows the whole of cell.
+    void scrollIntoView(gdi::Point cell);
     static bool insideCells(gdi::Point cell);
     // Whether the open pictogram reaches past the image's end along the axis.
     static bool openReachesPastEnd(library::Axis axis);

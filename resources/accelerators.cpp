@@ -13,6 +13,10 @@ constexpr int KEY_DELETE = 0x2E;
 constexpr int KEY_F8 = 0x77;
 constexpr int KEY_PLUS = 0xBB;   // "=" and "+", on the main keys or the keypad
 constexpr int KEY_MINUS = 0xBD;
+constexpr int KEY_LEFT = 0x25;
+constexpr int KEY_UP = 0x26;
+constexpr int KEY_RIGHT = 0x27;
+constexpr int KEY_DOWN = 0x28;
 
 constexpr std::uint32_t VK = ACCEL_VIRTKEY;
 
@@ -36,6 +40,12 @@ constexpr Accelerator MAIN_ACCELERATORS[] = {
     {VK | ACCEL_CONTROL, KEY_PLUS, CMD_ZOOM_IN},
     {VK | ACCEL_CONTROL | ACCEL_SHIFT, KEY_PLUS, CMD_ZOOM_IN},  // Ctrl+"+" typed with Shift
     {VK | ACCEL_CONTROL, KEY_MINUS, CMD_ZOOM_OUT},
+    // Library mode: the open pictogram moves as a double click in the grid
+    // would move it.
+    {VK | ACCEL_CONTROL, KEY_RIGHT, CMD_CELL_NEXT},
+    {VK | ACCEL_CONTROL, KEY_LEFT, CMD_CELL_PREVIOUS},
+    {VK | ACCEL_CONTROL, KEY_DOWN, CMD_CELL_DOWN},
+    {VK | ACCEL_CONTROL, KEY_UP, CMD_CELL_UP},
     // Tool keys, with no modifier held. R, O and U pressed again step
     // through the shape's variants (MainFrame).
     {VK, 'S', CMD_TOOL_SELECT_RECT},

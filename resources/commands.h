@@ -41,6 +41,10 @@ enum CommandId : int {
     CMD_RECENT_FILE_FIRST = 3050,  // the File menu's recent files, newest first: 3050..3057
     CMD_RECENT_FILE_LAST = 3057,
     CMD_PALETTE_WINDOW = 3060,     // the palette window: every entry of the colour table
+    CMD_CELL_NEXT = 3070,          // Ctrl+Right: the next pictogram in reading order is opened
+    CMD_CELL_PREVIOUS = 3071,      // Ctrl+Left: the one before it
+    CMD_CELL_DOWN = 3072,          // Ctrl+Down: the pictogram below
+    CMD_CELL_UP = 3073,            // Ctrl+Up: the pictogram above
     CMD_LIBRARY_PARAMETERS = 184,
     CMD_CANCEL = 191,
     CMD_ADD_ROW = 171,

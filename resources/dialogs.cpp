@@ -59,6 +59,7 @@ constexpr DialogItem LIBRARY_PARAMETERS[] = {
     {192, ItemClass::Edit, "", DIGITS, 44, 76, 39, 12},
     {NONE, ItemClass::Label, "Высота", 0, 13, 99, 26, 8},
     {193, ItemClass::Edit, "", DIGITS, 44, 97, 39, 12},
+    {1010, ItemClass::Label, "", 0, 7, 121, 201, 8},
     {1, ItemClass::DefaultPushButton, "OK", 0, 161, 7, 47, 14},
     {2, ItemClass::PushButton, "Отмена", 0, 161, 23, 47, 14},
 };
@@ -99,7 +100,7 @@ constexpr DialogTemplate DIALOGS[] = {
     {IDD_GRID, "Сетка", 168, 95, FONT, 8, DIALOG_NAVIGATION, GRID},
     {IDD_TEXT_ENTRY, "Введите текст", 186, 95, FONT, 8, 0, TEXT_ENTRY},
     {IDD_ABOUT, "О программе", 214, 79, FONT, 8, DIALOG_NAVIGATION, ABOUT},
-    {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 122, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
+    {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 135, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
     {IDD_ICON_ENTRY, "Изображение значка", 204, 217, FONT, 8, DIALOG_NAVIGATION, ICON_ENTRY},
     {IDD_PALETTE, "Палитра", 180, 210, FONT, 8, 0, PALETTE},
 };

@@ -43,6 +43,11 @@ enum StringId : int {
     IDS_ICON_256_COLORS = 6046,
     IDS_ICON_TRUE_COLOR = 6047,
     IDS_HISTORY_SIZE = 6070,    // two %i: KiB of the undo history in memory and on disk
+    IDS_PANE_CELL = 6100,       // the widest text of the open-pictogram pane
+    IDS_CELL_AT = 6101,         // four %i: the open pictogram's number, the count, its column and row
+    IDS_HEIGHT_NOT_MULTIPLE = 6102,  // %i: the pictogram height
+    IDS_CELL_DIVISORS = 6103,   // before the pictogram sizes that divide the image exactly
+    IDS_CELL_DIVISORS_NONE = 6104,
     // The palette window and palette files.
     IDS_PALETTE_TITLE = 6200,
     IDS_PALETTE_ENTRY_TIP = 6201,   // %i: the entry; its colour follows as #RRGGBB

@@ -180,9 +180,30 @@ int FrameStatusBar::paneWidth(int pane) const {
     return pane == DEFAULT_PANE ? label->width() : label->minimumWidth();
 }
 
+FrameStatusBar::Pane* FrameStatusBar::findPane(int pane) {
+    for (Pane& p : panes_) {
+        if (p.id == pane) return &p;
+    }
+    return nullptr;
+}
+
+void FrameStatusBar::showPane(int pane, bool shown) {
+    Pane* p = findPane(pane);
+    if (!p || p->shown == shown) return;
+    p->shown = shown;
+    p->widget->setVisible(shown && !simple_);
+}
+
+bool FrameStatusBar::paneShown(int pane) const {
+    for (const Pane& p : panes_) {
+        if (p.id == pane) return p.shown;
+    }
+    return false;
+}
+
 void FrameStatusBar::setSimple(bool on) {
     simple_ = on;
-    for (const Pane& p : panes_) p.widget->setVisible(!on);
+    for (const Pane& p : panes_) p.widget->setVisible(!on && p.shown);
     simpleLabel_->setVisible(on);
 }
 

@@ -45,6 +45,10 @@ public:
     void setPaneText(int pane, const std::string& text);
     std::string paneText(int pane) const;
     int paneWidth(int pane) const;
+    // A hidden pane takes no room; it keeps its text, and single-text mode
+    // leaves it hidden when it ends.
+    void showPane(int pane, bool shown);
+    bool paneShown(int pane) const;
 
     void setSimple(bool on);
     bool isSimple() const { return simple_; }
@@ -56,8 +60,10 @@ private:
     struct Pane {
         int id;
         PaneWidget* widget;
+        bool shown = true;
     };
     PaneWidget* find(int pane) const;
+    Pane* findPane(int pane);
 
     QPointer<QStatusBar> bar_;
     PaneWidget* simpleLabel_;

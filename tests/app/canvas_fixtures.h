@@ -107,12 +107,26 @@ inline std::vector<gdi::Point> changedPixels(const gdi::Bitmap& before) {
     return out;
 }
 
+// Library mode switched on as its toggle does. The toggle refuses a picture
+// whose rows do not all lie in pictograms (the start-up 48 x 48 one): such a
+// picture gets the library layout directly, so tests of whole pictograms
+// keep their picture (and the references they hold to it).
+inline void libraryModeOn(Harness& h) {
+    const EditorState& s = h.state();
+    if (s.libraryCellHeight > 0 && s.imageHeight % s.libraryCellHeight == 0) {
+        h.command(res::CMD_LIBRARY_MODE);
+    } else {
+        h.frame().resetEditing();
+        h.frame().setLibraryMode(true);
+    }
+    h.pump();
+}
+
 // Library mode with the pictogram at (column, row) open in the canvas, as
 // the library grid's choice would leave it.
 inline void openPictogram(Harness& h, int column, int row) {
     EditorState& s = h.state();
-    h.command(res::CMD_LIBRARY_MODE);
-    h.pump();
+    libraryModeOn(h);
     ASSERT_EQ(s.libraryEditing, 1);
     s.editOriginX = column * s.libraryCellWidth;
     s.editOriginY = row * s.libraryCellHeight;

@@ -10,6 +10,7 @@
 #include "image/messages.h"
 #include "panels/client_pane.h"
 #include "resources/commands.h"
+#include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
 
 namespace {
@@ -103,8 +104,7 @@ TEST(CanvasLayout, LibraryLayoutEditsOnePictogramAndBack) {
     EditorState& s = h.state();
     editImage.bitmap()->setPixel(17, 16, 0x0000FF);
     h.clearPosted();
-    h.command(res::CMD_LIBRARY_MODE);
-    h.pump();
+    canvasfix::libraryModeOn(h);
     const LibraryPanel* pane = clientPane(h).splitter().libraryPanel();
     ASSERT_NE(pane, nullptr);
     const std::vector<std::uint32_t> toPane = h.messagesPostedTo(clientPane(h).hwnd());

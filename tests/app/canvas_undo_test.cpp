@@ -127,8 +127,7 @@ TEST(CanvasUndo, SilentUndoAndTheCancelledStrokeLeaveNoRedo) {
 TEST(CanvasUndo, LibraryModeAppliesAtTheEditOrigin) {
     Harness h;
     EditorState& s = h.state();
-    h.command(res::CMD_LIBRARY_MODE);
-    h.pump();
+    canvasfix::libraryModeOn(h);
     ASSERT_EQ(s.libraryEditing, 1);
     // The pictogram at column 1, row 2 stands in for the one being edited.
     s.editOriginX = 16;

@@ -11,6 +11,7 @@
 #include "image/messages.h"
 #include "panels/client_pane.h"
 #include "resources/commands.h"
+#include "tests/app/canvas_fixtures.h"
 #include "tests/app/harness.h"
 
 namespace {
@@ -55,8 +56,7 @@ TEST(CanvasView, ShowsThe48By48ImageWithFrameAndStripsAtMagnification4) {
 TEST(CanvasView, ResizeHandlesAreWhiteInLibraryMode) {
     Harness h;
     setZoom(h, 1);
-    h.command(res::CMD_LIBRARY_MODE);
-    h.pump();
+    canvasfix::libraryModeOn(h);
     ASSERT_EQ(h.state().libraryEditing, 1);
     // The 16 by 15 pictogram: W = 64, H = 60, Wf = 76, Hf = 72, a = 36.
     const gdi::Bitmap& s = *h.surface(h.canvasWindow());

@@ -15,6 +15,7 @@
 #include "platform/kit/core/file_drop.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
+#include "tests/app/canvas_fixtures.h"
 #include "tests/app/document_fixtures.h"
 #include "tests/app/harness.h"
 #include "tests/image/tiny_mount.h"
@@ -102,27 +103,28 @@ TEST_F(DocumentTest, NewWithOkMakesAModifiedWhiteImageOfTheEnteredSize) {
 
 TEST(Documents, OpenSwitchesLibraryModeByTheFilesSize) {
     fixtures::ScratchDir dir;
+    enum Notice { NONE, WIDTH, HEIGHT };
     struct Case {
         int width, height, cellWidth;
         bool libraryBefore, libraryAfter;
-        bool warned;
+        Notice notice;
     };
     const Case cases[] = {
-        {32, 30, 16, true, true, false},   // 2 × 2 pictograms
-        {32, 30, 16, false, true, false},
-        {40, 30, 16, false, false, true},  // not whole pictograms across
-        {40, 30, 16, true, false, true},
-        {60, 30, 25, false, false, true},  // the message names the pictogram width
-        {32, 20, 16, true, true, false},   // whole across only: the mode stays
-        {32, 20, 16, false, false, false},
+        {32, 30, 16, true, true, NONE},  // 2 × 2 pictograms
+        {32, 30, 16, false, true, NONE},
+        {40, 30, 16, false, false, WIDTH},  // not whole pictograms across
+        {40, 30, 16, true, false, WIDTH},
+        {60, 30, 25, false, false, WIDTH},  // the message names the pictogram width
+        // Whole across only: the last rows would lie outside every cell.
+        {32, 32, 16, true, false, HEIGHT},
+        {32, 20, 16, false, false, NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.libraryBefore ? " on" : " off"));
         Harness run;
         run.state().libraryCellWidth = c.cellWidth;
         if (c.libraryBefore) {
-            run.command(res::CMD_LIBRARY_MODE);
-            run.pump();
+            canvasfix::libraryModeOn(run);
             ASSERT_TRUE(run.frame().libraryModeOn());
         }
         const std::string path = dir.file("p.bmp");
@@ -132,8 +134,9 @@ TEST(Documents, OpenSwitchesLibraryModeByTheFilesSize) {
         run.pump();
         EXPECT_EQ(run.frame().libraryModeOn(), c.libraryAfter);
         EXPECT_EQ(run.menuChecked(res::CMD_LIBRARY_MODE), c.libraryAfter);
-        EXPECT_EQ(docfix::boxTexts(run.modal()),
-                  c.warned ? std::vector<std::string>{widthMessage(c.cellWidth)} : std::vector<std::string>{});
+        const std::vector<std::string> notices[] = {
+            {}, {widthMessage(c.cellWidth)}, {"Высота изображения не кратна 15!\nРежим библиотеки будет недоступен."}};
+        EXPECT_EQ(docfix::boxTexts(run.modal()), notices[c.notice]);
         EXPECT_EQ(run.state().imageWidth, c.width);
         EXPECT_EQ(run.state().imageHeight, c.height);
         EXPECT_EQ(run.state().bitsPerPixel, 8);

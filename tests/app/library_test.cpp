@@ -61,8 +61,9 @@ public:
         s.imageHeight = height;
         s.bitsPerPixel = depth;
         paintPattern(*editImage.bitmap());
-        h.command(res::CMD_LIBRARY_MODE);
-        h.pump();
+        // No command leaves a picture of part rows in library mode any more,
+        // but the grid still has to take one.
+        canvasfix::libraryModeOn(h);
         EXPECT_NE(panel(), nullptr) << "the splitter makes a library panel";
     }
 
@@ -600,6 +601,7 @@ TEST(LibraryGrid, EveryCellCommandPutsAFloatingSelectionDownFirst) {
         {"add column", [](Library& l) { l.h.post(l.panel()->hwnd(), kit::WM_COMMAND, res::CMD_ADD_COLUMN); }},
         {"drop", [](Library& l) { l.dragCell(0, 0, 1, 0, 0, 0, 0); }},
         {"double click", [](Library& l) { l.open(1, 1); }},
+        {"Ctrl+Right", [](Library& l) { l.h.key(kit::VK_RIGHT, Harness::Ctrl); }},
         {"library mode off", [](Library& l) { l.h.command(res::CMD_LIBRARY_MODE); }},
     };
     for (const Case& c : cases) {
@@ -677,4 +679,67 @@ TEST(LibraryGrid, AStepInAnotherPictogramIsUndoneThere) {
     expectCanvasOnOpenPictogram(l, "after the undo elsewhere");
 }
 
+// A strip of 6 x 4 pictograms: the cell pane names the open one, and the
+// Ctrl+arrow keys move it as a double click would, stopping at the grid's
+// first and last cells and at its top and bottom rows.
+TEST(LibraryCellKeys, TheKeysMoveTheOpenPictogramAndThePaneFollows) {
+    Library l(6 * CW, 4 * CH);
+    EditorState& s = l.h.state();
+    const auto pane = [&l] {
+        l.h.pump();
+        return l.h.statusPane(res::IDS_PANE_CELL);
+    };
+    EXPECT_TRUE(l.h.frame().statusBar().paneShown(res::IDS_PANE_CELL));
+    EXPECT_EQ(pane(), "Ячейка 1/24 (1, 1)");
+    l.open(4, 0);
+    EXPECT_EQ(pane(), "Ячейка 5/24 (5, 1)");
+    l.open(5, 3);
+    EXPECT_EQ(pane(), "Ячейка 24/24 (6, 4)");
+
+    struct Case {
+        gdi::Point from;
+        int key;
+        gdi::Point to;
+    } cases[] = {
+        {{5, 3}, kit::VK_RIGHT, {5, 3}}, {{5, 3}, kit::VK_DOWN, {5, 3}}, {{5, 0}, kit::VK_RIGHT, {0, 1}},
+        {{0, 1}, kit::VK_LEFT, {5, 0}},  {{0, 0}, kit::VK_LEFT, {0, 0}}, {{0, 0}, kit::VK_UP, {0, 0}},
+        {{2, 1}, kit::VK_DOWN, {2, 2}},  {{2, 1}, kit::VK_UP, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        l.open(c.from.x, c.from.y);
+        l.h.key(c.key, Harness::Ctrl);
+        l.h.pump();
+        const std::string name = "key " + std::to_string(c.key) + " from (" + std::to_string(c.from.x) + ", " +
+                                 std::to_string(c.from.y) + ")";
+        EXPECT_EQ(l.panel()->currentCell(), c.to) << name;
+        EXPECT_EQ(l.grid().selectedCell(), c.to) << name << ": the mark goes along";
+        EXPECT_EQ((gdi::Point{s.editOriginX, s.editOriginY}), (gdi::Point{c.to.x * CW, c.to.y * CH})) << name;
+    }
+    expectCanvasOnOpenPictogram(l, "after the keys");
+
+    l.h.command(res::CMD_LIBRARY_MODE);
+    l.h.pump();
+    EXPECT_FALSE(l.h.frame().statusBar().paneShown(res::IDS_PANE_CELL)) << "no pane outside library mode";
+    l.h.key(kit::VK_RIGHT, Harness::Ctrl);
+    l.h.pump();
+    EXPECT_EQ(s.editOriginX, 0) << "the keys do nothing outside library mode";
+}
+
+// A grid taller than its window scrolls to keep the opened pictogram whole.
+TEST(LibraryCellKeys, TheGridScrollsToTheOpenedPictogram) {
+    Library l(CW, 40 * CH);
+    const kit::Rect client = kit::clientRect(l.gridWindow());
+    ASSERT_LT(client.height(), 40 * PY) << "the grid must not show every row";
+    for (int i = 0; i < 39; ++i) l.h.key(kit::VK_DOWN, Harness::Ctrl);
+    l.h.pump();
+    EXPECT_EQ(l.panel()->currentCell(), (gdi::Point{0, 39}));
+    const gdi::Rect place = l.grid().cellPlace({0, 39});
+    EXPECT_GE(place.top, 0);
+    EXPECT_LE(place.bottom, client.height());
+    for (int i = 0; i < 39; ++i) l.h.key(kit::VK_UP, Harness::Ctrl);
+    l.h.pump();
+    EXPECT_EQ(l.grid().cellPlace({0, 0}).top, 2) << "back at the top";
+}
+
 }  // namespace
+

@@ -79,8 +79,7 @@ TEST(MouseInput, HandlesShowSizeCursorsOutsideLibraryModeOnly) {
         mouseAt(h, kit::WM_MOUSEMOVE, 0, c.x, c.y);
         EXPECT_EQ(kit::currentCursor(), c.cursor) << c.x << "," << c.y;
     }
-    h.command(res::CMD_LIBRARY_MODE);
-    h.pump();
+    libraryModeOn(h);
     chooseTool(h, PENCIL);
     mouseAt(h, kit::WM_MOUSEMOVE, 0, 25, 24);  // the cell's right-middle frame
     EXPECT_EQ(kit::currentCursor(), kit::IDC_ARROW);

@@ -13,6 +13,7 @@
 #include "platform/kit/host_widget.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
+#include "tests/app/canvas_fixtures.h"
 #include "tests/app/document_fixtures.h"
 #include "tests/app/harness.h"
 
@@ -99,7 +100,7 @@ TEST(ImageParameters, ADeeperImageKeepsItsDepthUnlessOneIsChosen) {
 // make a width of part cells, which turns library mode off.
 TEST(ImageParameters, AWidthOfPartCellsTurnsLibraryModeOff) {
     Harness h;
-    run(h, res::CMD_LIBRARY_MODE);
+    canvasfix::libraryModeOn(h);
     ASSERT_TRUE(h.frame().libraryModeOn());
     std::vector<bool> sizeEnabled;
     const auto typeForty = [&](kit::ModalDialog& d) {
@@ -174,6 +175,60 @@ TEST(LibraryParameters, AChangedValueMakesTheImageWholeCells) {
     EXPECT_TRUE(h.state().modified);
     EXPECT_EQ(h.state().undoList.count(), 2u) << "the change is a step of its own";
     EXPECT_FALSE(h.frame().libraryModeOn());
+}
+
+// The line under the fields lists the pictogram sizes that divide the image.
+TEST(LibraryParameters, TheDivisorLineNamesTheSizesThatDivideTheImage) {
+    struct Case {
+        int width, height;
+        const char* line;
+    } cases[] = {
+        {128, 15, "Делители: 16 × 15, 8 × 15, 8 × 5, 4 × 5"},
+        {97, 15, "Делители: нет"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        ASSERT_TRUE(editImage.recreate(c.width, c.height, 4, false, false));
+        h.state().imageWidth = c.width;
+        h.state().imageHeight = c.height;
+        std::string shown;
+        answerWithOk(h, [&](kit::ModalDialog& d) { shown = kit::windowText(field(d, IDC_CELL_DIVISORS)); });
+        run(h, res::CMD_LIBRARY_PARAMETERS);
+        EXPECT_EQ(shown, c.line) << c.width << " x " << c.height;
+    }
+}
+
+// Rows outside every pictogram could be reached by no tool: the toggle
+// leaves library mode off, the image and library parameters turn it off,
+// each with the notice naming the pictogram height.
+TEST(LibraryMode, AHeightOfPartCellsLeavesItOff) {
+    const std::string notice = "Высота изображения не кратна 15!\nРежим библиотеки будет недоступен.";
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> act;
+    };
+    const Case cases[] = {
+        {"toggle on the 48 x 48 start-up picture", [](Harness& h) { run(h, res::CMD_LIBRARY_MODE); }},
+        {"image parameters",
+         [](Harness& h) {
+             canvasfix::libraryModeOn(h);
+             answerWithOk(h, [](kit::ModalDialog& d) { kit::typeText(field(d, IDC_HEIGHT), "40"); });
+             run(h, res::CMD_NEW);
+         }},
+        {"library parameters confirmed as shown",
+         [](Harness& h) {
+             h.frame().setLibraryMode(true);
+             answerWithOk(h, [](kit::ModalDialog&) {});
+             run(h, res::CMD_LIBRARY_PARAMETERS);
+         }},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        c.act(h);
+        EXPECT_EQ(docfix::boxTexts(h.modal()), std::vector<std::string>{notice}) << c.name;
+        EXPECT_FALSE(h.frame().libraryModeOn()) << c.name;
+        EXPECT_FALSE(h.menuChecked(res::CMD_LIBRARY_MODE)) << c.name;
+    }
 }
 
 // Each refused value: the range in a message over the dialog, which stays

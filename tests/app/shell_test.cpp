@@ -267,6 +267,8 @@ TEST(Commands, DeselectDropsTheSelection) {
 
 TEST(Commands, LibraryModeTogglesAndResetsEditing) {
     Harness h;
+    ASSERT_TRUE(editImage.recreate(48, 45, 4, true, false));  // whole pictogram rows
+    h.state().imageHeight = 45;
     h.state().currentTool = ToolPencil;
     h.state().selectionActive = true;
     h.state().editOriginX = 16;

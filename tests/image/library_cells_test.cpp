@@ -209,3 +209,49 @@ TEST(ReplaceImage, SettlesTheCanvasFirstAndKeepsEditorStateInStep) {
 }
 
 }  // namespace
+
+namespace {
+
+using library::Step;
+
+// Three columns by two rows: steps inside, across a row's end and at the
+// first and last cells, which stay where they are.
+TEST(SteppedCell, ReadingOrderWrapsRowsAndStopsAtTheEnds) {
+    struct Case {
+        gdi::Point from;
+        Step step;
+        gdi::Point to;
+    } cases[] = {
+        {{0, 0}, Step::Next, {1, 0}},     {{2, 0}, Step::Next, {0, 1}},     {{2, 1}, Step::Next, {2, 1}},
+        {{1, 1}, Step::Previous, {0, 1}}, {{0, 1}, Step::Previous, {2, 0}}, {{0, 0}, Step::Previous, {0, 0}},
+        {{1, 0}, Step::Down, {1, 1}},     {{1, 1}, Step::Down, {1, 1}},     {{2, 1}, Step::Up, {2, 0}},
+        {{2, 0}, Step::Up, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(library::steppedCell(c.from, c.step, 3, 2), c.to)
+            << "from (" << c.from.x << ", " << c.from.y << ") step " << int(c.step);
+    }
+    EXPECT_EQ(library::steppedCell({0, 0}, Step::Next, 1, 1), (gdi::Point{0, 0})) << "a single cell";
+}
+
+TEST(DividingCellSizes, ButtonLikeSizesLargestFirst) {
+    using S = library::CellSize;
+    struct Case {
+        int width, height;
+        std::vector<S> sizes;
+    } cases[] = {
+        {128, 15, {{16, 15}, {8, 15}, {8, 5}, {4, 5}}},
+        {96, 30, {{48, 30}, {32, 30}, {24, 30}, {16, 30}, {24, 15}, {16, 15}, {12, 15}, {16, 10}}},
+        {97, 15, {}},  // a prime width: no cell of its own fits 15 high
+        {3, 3, {}},    // smaller than any cell
+        {16, 16, {{16, 16}, {16, 8}, {8, 16}, {8, 8}, {8, 4}, {4, 8}, {4, 4}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<S> got = library::dividingCellSizes(c.width, c.height);
+        std::string shown;
+        for (const S& s : got) shown += std::to_string(s.width) + "x" + std::to_string(s.height) + " ";
+        EXPECT_EQ(got, c.sizes) << c.width << " x " << c.height << ": " << shown;
+    }
+}
+
+}  // namespace
