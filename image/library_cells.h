@@ -40,8 +40,9 @@ struct CellSize {
 };
 // Pictogram sizes that divide a width x height image exactly, for finding
 // the layout of a strip: both sides at least 4 pixels and neither more than
-// twice the other (button-like cells), the largest first, at most `most`.
-std::vector<CellSize> dividingCellSizes(int width, int height, std::size_t most = 8);
+// twice the other (button-like cells), the largest first, at most `most`
+// (as many as the library-parameters dialog has room for).
+std::vector<CellSize> dividingCellSizes(int width, int height, std::size_t most = 5);
 
 // A white column (row) of cells at index; those from index on move one cell
 // further. Callers keep index within 0 .. cellCount.

@@ -241,10 +241,10 @@ TEST(DividingCellSizes, ButtonLikeSizesLargestFirst) {
         std::vector<S> sizes;
     } cases[] = {
         {128, 15, {{16, 15}, {8, 15}, {8, 5}, {4, 5}}},
-        {96, 30, {{48, 30}, {32, 30}, {24, 30}, {16, 30}, {24, 15}, {16, 15}, {12, 15}, {16, 10}}},
+        {96, 30, {{48, 30}, {32, 30}, {24, 30}, {16, 30}, {24, 15}}},  // the five largest of 19
         {97, 15, {}},  // a prime width: no cell of its own fits 15 high
         {3, 3, {}},    // smaller than any cell
-        {16, 16, {{16, 16}, {16, 8}, {8, 16}, {8, 8}, {8, 4}, {4, 8}, {4, 4}}},
+        {16, 16, {{16, 16}, {16, 8}, {8, 16}, {8, 8}, {8, 4}}},  // the wider first of two the same size
     };
     for (const Case& c : cases) {
         const std::vector<S> got = library::dividingCellSizes(c.width, c.height);
