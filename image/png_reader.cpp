@@ -7,6 +7,7 @@
 // layout and go straight into it; 2-bit rows are widened to 4 bits after.
 
 #include <algorithm>
+#include <cctype>
 #include <csetjmp>
 #include <cstring>
 
@@ -37,6 +38,27 @@ struct Header {
 };
 
 // Indexed: palette, or greyscale of at most 8 bits.
+// libpng takes memory for a whole ancillary chunk (a text, a profile) at the
+// length the chunk declares, before it reads it. A chunk that declares more
+// than the file holds is refused here, so that a file of a few hundred bytes
+// cannot make the reader ask for gigabytes; libpng, which reads every chunk
+// up to the end mark, would refuse the file at that chunk anyway.
+std::string chunkPastTheEnd(std::span<const std::uint8_t> file) {
+    constexpr std::size_t CHUNK_FRAME = 12;  // length, name, checksum
+    std::size_t at = SIGNATURE_BYTES;
+    while (file.size() - at >= CHUNK_FRAME) {
+        const std::uint64_t length = std::uint64_t(file[at]) << 24 | std::uint64_t(file[at + 1]) << 16 |
+                                     std::uint64_t(file[at + 2]) << 8 | file[at + 3];
+        std::string name(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        for (char& c : name)
+            if (!std::isalpha(static_cast<unsigned char>(c))) c = '?';
+        if (length > file.size() - at - CHUNK_FRAME) return "file ends inside chunk " + name;
+        if (name == "IEND") break;
+        at += CHUNK_FRAME + std::size_t(length);
+    }
+    return {};
+}
+
 bool indexed(const Header& h) {
     return h.colorType == PNG_COLOR_TYPE_PALETTE || (h.colorType == PNG_COLOR_TYPE_GRAY && h.bitDepth <= 8);
 }
@@ -151,6 +173,7 @@ bool hasPngSignature(std::span<const std::uint8_t> bytes) {
 
 PictureRead decodePng(std::span<const std::uint8_t> file) {
     if (!hasPngSignature(file)) return PictureRead::refused("not a PNG file");
+    if (const std::string cut = chunkPastTheEnd(file); !cut.empty()) return PictureRead::refused(cut);
     PngStream stream;
     stream.in = file;
     ReadStruct r(stream);

@@ -145,6 +145,12 @@ TEST(PngReader, RefusesBrokenAndHugeFilesWithAReason) {
     ASSERT_TRUE(decodePng(good).bitmap);
     Bytes badCrc = good;
     badCrc[20] ^= 1;
+    // After the header, a text chunk that declares 1.8 GB in a file of a few
+    // hundred bytes: refused before anything is taken for it.
+    Bytes hugeText(good.begin(), good.begin() + 33);
+    const Bytes chunkStart = {0x6E, 0x00, 0x00, 0x25, 't', 'E', 'X', 't', 'a', 'b', 'c'};
+    hugeText.insert(hugeText.end(), chunkStart.begin(), chunkStart.end());
+    hugeText.insert(hugeText.end(), good.begin() + 33, good.end());
     struct Case {
         const char* name;
         Bytes file;
@@ -154,6 +160,7 @@ TEST(PngReader, RefusesBrokenAndHugeFilesWithAReason) {
         {"not a PNG", Bytes(good.begin() + 1, good.end()), "not a PNG"},
         {"cut inside the pixels", Bytes(good.begin(), good.end() - 200), "ends"},
         {"a wrong checksum", badCrc, "CRC"},
+        {"a text chunk past the end of the file", hugeText, "inside chunk tEXt"},
         {"wider than any image", withSize(good, 70000, 30), "IHDR"},
         {"more bytes than any image", withSize(good, 60000, 60000), "too large"},
     };
