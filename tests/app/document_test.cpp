@@ -159,7 +159,7 @@ TEST_F(DocumentTest, AFileThatCannotBeReadChangesNothingAndItsReasonGoesToStanda
     struct Case { std::string path, reason; };
     for (const Case& c : {Case{dir.file("missing.bmp"), "No such file or directory"},
                           Case{text, "not a BMP file (no BM signature)"},
-                          Case{dir.file("cut.png"), "file ends inside a chunk"},
+                          Case{dir.file("cut.png"), "file ends inside chunk IDAT"},
                           Case{dir.file("cut.ico"), "the icon directory ends early"}}) {
         const std::string& path = c.path;
         SCOPED_TRACE(path);
