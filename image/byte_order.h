@@ -1,5 +1,6 @@
 #pragma once
-// Little-endian numbers in file bytes, as BMP and ICO store them.
+// Numbers in file bytes: little-endian as BMP and ICO store them, big-endian
+// as PNG does (also inside an icon).
 
 #include <cstdint>
 
@@ -14,4 +15,7 @@ inline void put16(std::uint8_t* p, std::uint32_t v) {
 inline void put32(std::uint8_t* p, std::uint32_t v) {
     put16(p, v);
     put16(p + 2, v >> 16);
+}
+inline std::uint32_t be32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }

@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::size_t DIRECTORY_BYTES = 6, ENTRY_BYTES = 16, FILE_HEADER_BYTES = 14, INFO_BYTES = 40;
 
-std::uint32_t be32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
 // Size and depth from the picture itself: the directory's bytes are often
 // wrong, and cannot say 256 or more.
 bool describePicture(std::span<const std::uint8_t> pic, IcoEntry& e) {

@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "image/byte_order.h"
 #include "image/image_limits.h"
 #include "image/file_bytes.h"
 #include "image/png_file.h"
@@ -47,8 +48,7 @@ std::string chunkPastTheEnd(std::span<const std::uint8_t> file) {
     constexpr std::size_t CHUNK_FRAME = 12;  // length, name, checksum
     std::size_t at = SIGNATURE_BYTES;
     while (file.size() - at >= CHUNK_FRAME) {
-        const std::uint64_t length = std::uint64_t(file[at]) << 24 | std::uint64_t(file[at + 1]) << 16 |
-                                     std::uint64_t(file[at + 2]) << 8 | file[at + 3];
+        const std::uint64_t length = be32(&file[at]);
         std::string name(reinterpret_cast<const char*>(&file[at + 4]), 4);
         for (char& c : name)
             if (!std::isalpha(static_cast<unsigned char>(c))) c = '?';
