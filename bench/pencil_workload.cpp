@@ -5,6 +5,7 @@
 // is idle, so every move's repaint is inside the time.
 
 #include <cstdio>
+#include <string>
 
 #include "bench/bare_repaint.h"
 #include "bench/bench.h"
@@ -45,15 +46,17 @@ void stroke() {
 }
 
 // Qt's part of the stroke: each move's canvas cell repainted on a bare widget.
-void reportQtFloor(int reps, int pitch) {
+std::string qtFloorLine(int reps, int pitch) {
     std::vector<QRect> cells;
     for (int k = 1; k <= MOVES; ++k) {
         const QPoint at = movePoint(k);
         cells.emplace_back((at.x() + PHASE) / pitch * pitch - PHASE, (at.y() + PHASE) / pitch * pitch - PHASE,
                            pitch, pitch);
     }
-    std::fprintf(stderr, "FLOOR w6_pencil_stroke %.3f (a bare Qt widget repainting each move's cell)\n",
-                 bench::bareRepaintMs(reps, QSize(CLIENT_W, CLIENT_H), cells));
+    char line[64];
+    std::snprintf(line, sizeof line, "FLOOR w6_pencil_stroke %.3f",
+                  bench::bareRepaintMs(reps, QSize(CLIENT_W, CLIENT_H), cells));
+    return line;
 }
 
 bench::Result pencilStroke(const bench::Context& ctx) {
@@ -65,10 +68,10 @@ bench::Result pencilStroke(const bench::Context& ctx) {
     const auto out = ctx.outDir / "project_w6_pencil_stroke.bmp";
     if (writeBmp(out.string(), *editImage.bitmap())) r.outFile = out.string();
     r.boundMs = {bench::memsetMs(std::size_t(CLIENT_W) * CLIENT_H * 4)};
-    r.extraLines.push_back("UNDO w6_pencil_stroke " + std::to_string(session.undoBytes()) + " " +
-                           std::to_string(session.changedPixels()));
+    const std::string undoLine = "UNDO w6_pencil_stroke " + std::to_string(session.undoBytes()) + " " +
+                                 std::to_string(session.changedPixels());
     editorState.undoList.clear();
-    reportQtFloor(ctx.reps, editorState.pixelPitch());
+    r.extraLines = {qtFloorLine(ctx.reps, editorState.pixelPitch()), undoLine};
     return r;
 }
 
