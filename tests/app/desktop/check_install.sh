@@ -2,8 +2,9 @@
 # Installs the build into a scratch prefix as `cmake --install` would for a
 # user, then checks what landed: the program and bmptool, a desktop entry
 # that desktop-file-validate accepts and that names the program and the
-# bitmap types, the icon as PNG files of the theme's four sizes, the
-# AppStream metainfo that `appstreamcli validate` accepts, and the man pages.
+# types it opens (BMP, PNG, ICO), the icon as PNG files of the theme's four
+# sizes, the AppStream metainfo that `appstreamcli validate` accepts, and
+# the man pages.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,7 +19,7 @@ entry="$prefix/share/applications/ralmina.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (scripts/deps.sh installs it)"
 desktop-file-validate "$entry"
-for line in 'Exec=ralmina %f' 'Icon=ralmina' 'MimeType=image/bmp;image/x-bmp;' \
+for line in 'Exec=ralmina %f' 'Icon=ralmina' 'MimeType=image/bmp;image/x-bmp;image/png;image/vnd.microsoft.icon;image/x-icon;' \
             'Categories=Graphics;2DGraphics;RasterGraphics;' 'GenericName[ru]=Редактор пиктограмм'; do
   grep -qxF "$line" "$entry" || fail "the entry lacks: $line"
 done
