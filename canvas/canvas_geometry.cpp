@@ -13,12 +13,6 @@ gdi::Point imageToCanvas(gdi::Point p, int pitch) {
     return {p.x * pitch + FRAME_MARGIN, p.y * pitch + FRAME_MARGIN};
 }
 
-gdi::Rect normalizeRect(gdi::Rect r) {
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    return r;
-}
-
 gdi::Rect imageRectToClient(const gdi::Rect& r, int pitch, gdi::Point scroll) {
     const gdi::Point a = imageToCanvas({r.left, r.top}, pitch);
     const gdi::Point b = imageToCanvas({r.right, r.bottom}, pitch);

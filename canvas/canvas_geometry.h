@@ -24,8 +24,7 @@ constexpr int FRAME_MARGIN = 6;
 // image still map to column or row 0.
 gdi::Point canvasToImage(gdi::Point canvasPoint, int pitch);
 gdi::Point imageToCanvas(gdi::Point imagePoint, int pitch);
-// Swaps the edges so that left <= right and top <= bottom.
-gdi::Rect normalizeRect(gdi::Rect r);
+using gdi::normalizeRect;
 // Each corner by imageToCanvas, then minus the scroll position.
 gdi::Rect imageRectToClient(const gdi::Rect& imageRect, int pitch, gdi::Point scroll);
 // Normalised, grown by one image pixel on every side (by 6 at pitch 1), in

@@ -1,16 +1,16 @@
-// Undo and Redo on the canvas. Each record is applied to the document
-// (editImage) and to the edit surface at the edit origin, its inverse
-// recorded on the other list, and the touched rectangle repainted in the
+// Undo and Redo on the canvas: what a gesture or a selection has under way
+// is settled first, then the newest step is applied to both copies of the
+// pixels (image/undo_apply.h) and what it put back is repainted in the
 // canvas, the preview and the library cell. A palette record changes the
 // whole picture: the frame has every view of it repainted. An image record
-// puts back a whole image, and the edit area is rebuilt from it.
+// puts back a whole image and the edit area is rebuilt from it; one whose
+// memory cannot be had shows the cannot-create message.
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
 #include "image/edit_image.h"
-#include "image/image_step.h"
 #include "image/messages.h"
-#include "image/palette_change.h"
+#include "image/undo_apply.h"
 #include "platform/kit/core/message_box.h"
 #include "platform/kit/core/modal.h"
 #include "resources/strings.h"
@@ -25,9 +25,7 @@ void CanvasView::undo(bool silent) {
     // A floating selection is stamped first, its stamp grouped with its
     // lift, so that the step undone next is the whole selection operation.
     if (s.selectionActive) dropSelection();
-    UndoHistory* inverse = silent ? nullptr : &s.redoList;
-    if (s.undoList.last().kind == UndoImage) applyImageStep(s.undoList, inverse);
-    else applyRecord(s.undoList.popLast(), s.undoList, inverse);
+    applyStep(s.undoList, silent ? nullptr : &s.redoList);
 }
 
 void CanvasView::redo() {
@@ -38,13 +36,7 @@ void CanvasView::redo() {
     // back with the next change).
     if (textToolCurrent()) removeTextBox();
     else if (s.selectionActive) discardSelection();
-    if (s.redoList.last().kind == UndoImage) applyImageStep(s.redoList, &s.undoList);
-    else applyRecord(s.redoList.popLast(), s.redoList, &s.undoList);
-}
-
-void CanvasView::applyImageStep(UndoHistory& from, UndoHistory* inverse) {
-    if (applyImageRecord(from, inverse)) return;
-    kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
+    applyStep(s.redoList, &s.undoList);
 }
 
 // Every action that floats a selection empties the redo list, so a selection
@@ -61,56 +53,15 @@ void CanvasView::discardSelection() {
     s.liftPending = false;
 }
 
-void CanvasView::applyRecord(UndoRecord r, UndoHistory& from, UndoHistory* inverse) {
-    switch (r.kind) {
-    case UndoEmpty:
-        if (inverse) inverse->pushEmpty();
-        break;
-    case UndoPixel:
-        applyPixel(r, inverse);
-        break;
-    case UndoRegion:
-        applyRegion(r, inverse);
-        break;
-    case UndoPalette:
-        applyPaletteRecord(editorState, editImage, r, inverse);
-        kit::postMessage(editorState.frameWindow, UM_PALETTE_CHANGED);
-        break;
-    case UndoGroup:
-        for (int k = 0; k < r.count && !from.empty(); ++k) applyRecord(from.popLast(), from, inverse);
-        if (inverse) inverse->groupLast(r.count);
-        break;
-    case UndoImage:  // never grouped: undo and redo hand it to applyImageStep
-        break;
-    }
-}
-
-void CanvasView::applyPixel(const UndoRecord& r, UndoHistory* inverse) {
-    gdi::Bitmap* doc = editImage.bitmap();
-    if (!doc) return;
-    const EditorState& s = editorState;
-    const int x = r.rect.left, y = r.rect.top;
-    // A pixel of an open pictogram that reaches past the picture's edge has
-    // its record all the same, and the record's inverse, so that Undo and
-    // Redo keep their steps in pairs.
-    if (inverse) inverse->pushPixelOf(*doc, x, y);
-    if (doc->contains(x, y)) doc->setValue(x, y, r.value);
-    const int ex = x - s.editOriginX, ey = y - s.editOriginY;
-    if (s.editBitmap && s.editBitmap->contains(ex, ey)) s.editBitmap->setValue(ex, ey, r.value);
-    repaintDocumentRect({x, y, x + 1, y + 1});
-    invalidateLibraryCellAt({x, y});
-}
-
-void CanvasView::applyRegion(UndoRecord& r, UndoHistory* inverse) {
-    gdi::Bitmap* doc = editImage.bitmap();
-    if (!doc) return;
-    const gdi::Rect rect = canvas::normalizeRect(r.rect);
-    if (inverse) inverse->pushRegion(rect, PixelBlock::copyOf(*doc, rect));
-    if (r.pixels.putInto(*doc)) documentToEdit(r.pixels.rect());
-    repaintDocumentRect(rect);
-    restorePreview();
-    invalidateLibraryCellAt({rect.left, rect.top});
-    r.pixels = {};
+void CanvasView::applyStep(UndoHistory& from, UndoHistory* inverse) {
+    const UndoApplied applied = applyNewestStep(editorState, editImage, from, inverse);
+    if (applied.outOfMemory)
+        kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
+    if (applied.paletteChanged) kit::postMessage(editorState.frameWindow, UM_PALETTE_CHANGED);
+    if (applied.documentRect.isEmpty()) return;
+    repaintDocumentRect(applied.documentRect);
+    if (applied.regionRestored) restorePreview();
+    invalidateLibraryCellAt({applied.documentRect.left, applied.documentRect.top});
 }
 
 void CanvasView::repaintDocumentRect(const gdi::Rect& documentRect) {

@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "canvas/preview_change.h"
+#include "image/edit_step.h"
 #include "image/editor_state.h"
 #include "platform/gdi/types.h"
 #include "platform/kit/core/scroll_view.h"
 
 class TextEntryDialog;
 
-class CanvasView : public kit::ScrollView {
+class CanvasView : public kit::ScrollView, private RepaintSink {
 public:
     CanvasView();
     // Runs the window's destruction while the canvas's handlers exist, so
@@ -66,6 +67,9 @@ public:
     // image point under the client point `keep` staying under it.
     void stepZoom(int steps, gdi::Point keep);
 
+    // The repaint sink: an edit-area rectangle whose pixels changed is
+    // repainted on the canvas, in the preview and in the library cell.
+    void editRectChanged(const gdi::Rect& editRect) override;
     // Repaint requests, without erase.
     void invalidateImageRect(const gdi::Rect& imageRect);
     void invalidateLibraryCell();
@@ -228,14 +232,13 @@ private:
     // What committing tools share (tool_commit.cpp). The edit area in edit
     // coordinates.
     gdi::Rect editArea() const;
-    // Clears the redo list and records the document pixels under editRect
-    // (clipped to the edit area) as one record of the stroke. False when
-    // the record cannot be had: the caller then changes nothing.
-    bool recordStrokeRegion(const gdi::Rect& editRect);
-    // After a stamp into the edit surface: records the document under the
-    // stamp's box, then copies the box into the document. A record that
-    // cannot be had takes the stamp back off the edit surface.
-    void commitStamp(const gdi::Rect& editRect);
+    // An edit step on the document and the edit surface, reporting here.
+    EditStep editStep();
+    // After a stamp into the edit surface: an edit step over the stamp's
+    // box (a record of the stroke under way, unless join says otherwise)
+    // copies the box into the document. A record that cannot be had takes
+    // the stamp back off the edit surface.
+    void commitStamp(const gdi::Rect& editRect, EditStep::Join join = EditStep::Join::Stroke);
     // Copies between the two copies of the pixels, clipped to the edit area.
     void editToDocument(const gdi::Rect& editRect);
     void documentToEdit(const gdi::Rect& documentRect);
@@ -272,14 +275,10 @@ private:
         kit::WParam position = ~kit::WParam(0);
         kit::LParam size = 0;
     } lastStatus_;
-    // Applies one record and, when inverse is given, records its inverse
-    // there; groups take their records from `from`.
-    void applyRecord(UndoRecord record, UndoHistory& from, UndoHistory* inverse);
-    // The newest step of from, an image record; the out-of-memory message
-    // when it cannot be applied.
-    void applyImageStep(UndoHistory& from, UndoHistory* inverse);
-    void applyPixel(const UndoRecord& record, UndoHistory* inverse);
-    void applyRegion(UndoRecord& record, UndoHistory* inverse);
+    // Applies the newest step of `from` (its inverse to inverse, when given)
+    // and repaints what it put back; the out-of-memory message when an image
+    // record cannot be applied.
+    void applyStep(UndoHistory& from, UndoHistory* inverse);
     void repaintDocumentRect(const gdi::Rect& documentRect);
     // Drops the selection and its masks without stamping it.
     void discardSelection();
@@ -294,7 +293,6 @@ private:
     void releaseMasks();
     void rebuildMasks();
     void replaceSelectionBitmap(gdi::BitmapPtr bitmap);
-    bool recordSelectionRegion(const gdi::Rect& rect);
     // Makes rect the selection, not floating, and captures its pixels.
     void beginSelection(const gdi::Rect& rect);
     // The hit code at a canvas point (the text tool's box: only its inside);

@@ -51,31 +51,29 @@ void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
     const Extent e = s.editSize();
     x = std::clamp(x, 0, e.cx - 1);
     y = std::clamp(y, 0, e.cy - 1);
-    s.redoList.clear();
     gdi::Bitmap& doc = *editImage.bitmap();
     const gdi::Point origin{s.editOriginX, s.editOriginY};
     const gdi::Point last = s.lastStrokePoint;
+    EditStep step = editStep();
     gdi::Rect changed{x, y, x + 1, y + 1};
     if (std::abs(x - last.x) <= 1 && std::abs(y - last.y) <= 1) {
-        const int dx = x + origin.x, dy = y + origin.y;
-        if (!s.undoList.pushPixelOf(doc, dx, dy)) return;
-        s.countStrokeRecord();
-        const bool inDocument = paintPixel(doc, dx, dy, color);
+        if (!step.openPixel({x, y})) return;
+        const bool inDocument = paintPixel(doc, x + origin.x, y + origin.y, color);
         const bool inEdit = paintPixel(*s.editBitmap, x, y, color);
-        if (!inDocument && !inEdit) changed = {x, y, x, y};
+        if (!inDocument && !inEdit) changed = {};
     } else {
         const gdi::Point from{std::clamp(last.x, 0, e.cx - 1), std::clamp(last.y, 0, e.cy - 1)};
         changed = canvas::normalizeRect({from.x, from.y, x, y});
         ++changed.right;
         ++changed.bottom;
-        if (!recordStrokeRegion(changed)) return;
+        if (!step.openRect(changed)) return;
         pencilLine(gdi::DC(s.editBitmap.get()), from, {x, y}, color);
         gdi::DC docDC(&doc);
         docDC.viewportOrigin = origin;
         pencilLine(docDC, from, {x, y}, color);
     }
-    refreshAfterDrawing(changed, {x, y});
-    s.modified = true;
+    step.commit(EditStep::Join::Stroke, changed);
+    if (autoScroll(x, y)) kit::invalidateRect(hwnd(), std::nullopt, true);
 }
 
 // The eraser is a square in the right button's colour with its top-left
@@ -137,20 +135,15 @@ void CanvasView::finishStamps(const gdi::DC& dc, bool commit, const gdi::Rect& l
 void CanvasView::fillAt(int x, int y, gdi::ColorRef color) {
     EditorState& s = editorState;
     if (!canDraw(s)) return;
-    gdi::Bitmap& doc = *editImage.bitmap();
-    const gdi::Rect area = editArea().offset(s.editOriginX, s.editOriginY);
-    s.redoList.clear();
-    PixelBlock before = PixelBlock::copyOf(doc, area);
-    if (before.empty() || !s.undoList.pushRegion(area, std::move(before))) return;
-    gdi::DC dc(&doc);
+    EditStep step = editStep();
+    if (!step.openRect(editArea())) return;
+    const gdi::Rect area = step.documentRect();
+    gdi::DC dc(editImage.bitmap());
     dc.clip = area;
     dc.brush = gdi::Brush::solid(color);
     dc.floodFill(x + s.editOriginX, y + s.editOriginY);
     documentToEdit(area);
-    kit::invalidateRect(s.previewWindow, std::nullopt, true);
-    kit::invalidateRect(hwnd(), std::nullopt, false);
-    invalidateLibraryCell();
-    s.modified = true;
+    step.commit(EditStep::Join::Alone);
 }
 
 void CanvasView::pickColorAt(int x, int y, bool forRightButton) {

@@ -84,8 +84,10 @@ bool CanvasView::captureSelection() {
 
 bool CanvasView::liftSelection(const gdi::Rect& rect) {
     EditorState& s = editorState;
-    if (!recordSelectionRegion(rect)) return false;
-    const gdi::Rect r = canvas::normalizeRect(rect).intersect(editArea());
+    if (!s.editBitmap) return false;
+    EditStep step = editStep();
+    if (!step.openRect(rect)) return false;
+    const gdi::Rect r = step.editRect();
     gdi::DC edit(s.editBitmap.get());
     if (canvas::selectionUsesMask(s) && s.selectionMaskCopy) {
         documentToEdit(r.offset(s.editOriginX, s.editOriginY));
@@ -96,34 +98,23 @@ bool CanvasView::liftSelection(const gdi::Rect& rect) {
         edit.fillRect(r, gdi::Brush::solid(s.rightColor));
     }
     editToDocument(r);
-    s.markLift();
+    step.commit(EditStep::Join::Pending, {});
     return true;
 }
 
 void CanvasView::stampSelection(const gdi::Rect& rect) {
     EditorState& s = editorState;
     if (!s.editBitmap) return;
-    if (!recordSelectionRegion(rect)) {
+    EditStep step = editStep();
+    if (!step.openRect(rect)) {
         // Without a record the stamp would be final: the floating pixels go.
         documentToEdit(rect.offset(s.editOriginX, s.editOriginY));
         return;
     }
-    s.joinLift();
     canvas::drawFloating(*s.editBitmap, rect, s);
     editToDocument(rect);
-    s.modified = true;
-}
-
-// The document under rect, clipped to the edit area, as one undo record.
-bool CanvasView::recordSelectionRegion(const gdi::Rect& rect) {
-    EditorState& s = editorState;
-    const gdi::Bitmap* doc = editImage.bitmap();
-    const gdi::Rect r = canvas::normalizeRect(rect).intersect(editArea());
-    if (!doc || !s.editBitmap || r.isEmpty()) return false;
-    const gdi::Rect documentRect = r.offset(s.editOriginX, s.editOriginY);
-    PixelBlock pixels = PixelBlock::copyOf(*doc, documentRect);
-    s.redoList.clear();
-    return !pixels.empty() && s.undoList.pushRegion(documentRect, std::move(pixels));
+    step.commit(EditStep::Join::Alone, {});
+    s.joinLift();
 }
 
 // A selection lifted for a move that has not floated yet is stamped back

@@ -51,10 +51,6 @@ void CanvasView::sprayTick() {
     gdi::DC dc(s.editBitmap.get());
     sprayDab(dc, p.x, p.y, r, s.sprayColor);
     commitStamp(dc.touched());
-    const gdi::Rect box{p.x - r, p.y - r, p.x + r, p.y + r};
-    invalidatePreviewRect(box);
-    invalidateImageRect(box);
-    invalidateLibraryCell();
 }
 
 kit::LResult CanvasView::onTimer(kit::WParam w, kit::LParam, bool& handled) {

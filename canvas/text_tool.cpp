@@ -149,8 +149,7 @@ void CanvasView::commitText() {
     if (s.selectionBitmap && s.editBitmap && !box.isEmpty()) {
         gdi::DC(s.editBitmap.get()).bitBlt(box.left, box.top, box.width(), box.height(),
                                            gdi::DC(s.selectionBitmap.get()), 0, 0);
-        commitStamp(box);
-        s.strokeUndoCount = 0;
+        commitStamp(box, EditStep::Join::Alone);
     }
     s.selectionDC.selectBitmap(nullptr);
     s.selectionBitmap.reset();

@@ -16,27 +16,24 @@ gdi::Rect CanvasView::editArea() const {
     return {0, 0, e.cx, e.cy};
 }
 
-bool CanvasView::recordStrokeRegion(const gdi::Rect& editRect) {
-    EditorState& s = editorState;
-    const gdi::Bitmap* doc = editImage.bitmap();
-    const gdi::Rect r = canvas::normalizeRect(editRect).intersect(editArea());
-    if (!doc || r.isEmpty()) return false;
-    const gdi::Rect documentRect = r.offset(s.editOriginX, s.editOriginY);
-    PixelBlock pixels = PixelBlock::copyOf(*doc, documentRect);
-    s.redoList.clear();
-    if (pixels.empty() || !s.undoList.pushRegion(documentRect, std::move(pixels))) return false;
-    s.countStrokeRecord();
-    return true;
-}
+EditStep CanvasView::editStep() { return EditStep(editorState, editImage.bitmap(), this); }
 
-void CanvasView::commitStamp(const gdi::Rect& editRect) {
+void CanvasView::commitStamp(const gdi::Rect& editRect, EditStep::Join join) {
     if (editRect.isEmpty()) return;
-    if (!recordStrokeRegion(editRect)) {
+    EditStep step = editStep();
+    if (!step.openRect(editRect)) {
         documentToEdit(editRect.offset(editorState.editOriginX, editorState.editOriginY));
         return;
     }
-    editToDocument(editRect);
-    editorState.modified = true;
+    editToDocument(step.editRect());
+    step.commit(join);
+}
+
+void CanvasView::editRectChanged(const gdi::Rect& editRect) {
+    const gdi::Rect r = canvas::normalizeRect(editRect);
+    invalidatePreviewRect(r);
+    kit::invalidateRect(hwnd(), imageRectToClient(r), false);
+    invalidateLibraryCell();
 }
 
 void CanvasView::editToDocument(const gdi::Rect& editRect) {
@@ -60,14 +57,8 @@ void CanvasView::documentToEdit(const gdi::Rect& documentRect) {
 }
 
 void CanvasView::refreshAfterDrawing(const gdi::Rect& imageRect, gdi::Point point) {
-    const gdi::Rect r = canvas::normalizeRect(imageRect);
-    invalidatePreviewRect(r);
-    if (autoScroll(point.x, point.y)) {
-        kit::invalidateRect(hwnd(), std::nullopt, true);
-    } else {
-        kit::invalidateRect(hwnd(), imageRectToClient(r), false);
-    }
-    invalidateLibraryCell();
+    editRectChanged(imageRect);
+    if (autoScroll(point.x, point.y)) kit::invalidateRect(hwnd(), std::nullopt, true);
 }
 
 // The position pane shows the pixel under the pointer; a point outside the

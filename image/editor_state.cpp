@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "image/edit_image.h"
+#include "image/edit_step.h"
 #include "platform/kit/core/window.h"
 #include "resources/brush_shapes.h"
 
@@ -62,10 +63,10 @@ void EditorState::markLift() {
 }
 
 bool EditorState::pushLiftPlace() {
-    redoList.clear();
     liftPending = false;
-    if (!undoList.pushEmpty()) return false;
-    markLift();
+    EditStep step(*this, nullptr, nullptr);
+    if (!step.openEmpty()) return false;
+    step.commit(EditStep::Join::Pending);
     return true;
 }
 

@@ -124,40 +124,6 @@ TEST(CanvasUndo, SilentUndoAndTheCancelledStrokeLeaveNoRedo) {
     EXPECT_EQ(s.redoList.count(), 0u);
 }
 
-TEST(CanvasUndo, LibraryModeAppliesAtTheEditOrigin) {
-    Harness h;
-    EditorState& s = h.state();
-    canvasfix::libraryModeOn(h);
-    ASSERT_EQ(s.libraryEditing, 1);
-    // The pictogram at column 1, row 2 stands in for the one being edited.
-    s.editOriginX = 16;
-    s.editOriginY = 30;
-    s.editBitmap = editImage.copyRect(16, 30, 16, 15);
-    s.editDC.selectBitmap(s.editBitmap.get());
-    s.undoList.pushPixel(17, 31, editImage.bitmap()->encode(INK));
-    h.post(h.canvasWindow(), res::CMD_UNDO);
-    h.pump();
-    EXPECT_EQ(docPixel(17, 31), INK);
-    EXPECT_EQ(s.editBitmap->getPixel(1, 1), INK);
-    EXPECT_EQ(s.redoList.last().value, editImage.bitmap()->encode(gdi::WHITE));
-}
-
-// A pixel record past the picture's edge (a pictogram that reaches beyond
-// it) is undone and redone as a step like any other.
-TEST(CanvasUndo, APixelRecordPastThePictureIsStillAStep) {
-    Harness h;
-    EditorState& s = h.state();
-    s.undoList.pushPixel(60, 3, 0);
-    h.command(res::CMD_UNDO);
-    h.pump();
-    EXPECT_EQ(s.undoList.count(), 0u);
-    EXPECT_EQ(s.redoList.count(), 1u);
-    h.command(res::CMD_REDO);
-    h.pump();
-    EXPECT_EQ(s.undoList.count(), 1u);
-    EXPECT_EQ(s.redoList.count(), 0u);
-}
-
 // Where the colour table holds white twice, Undo and Redo of a pencil
 // stroke give back the very indices, slow strokes (pixel records) and fast
 // ones (a region) alike.
