@@ -59,14 +59,7 @@ void CanvasView::applyStep(UndoHistory& from, UndoHistory* inverse) {
         kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
     if (applied.paletteChanged) kit::postMessage(editorState.frameWindow, UM_PALETTE_CHANGED);
     if (applied.documentRect.isEmpty()) return;
-    repaintDocumentRect(applied.documentRect);
+    const EditorState& s = editorState;
+    refreshSelectionArea(applied.documentRect.offset(-s.editOriginX, -s.editOriginY));
     if (applied.regionRestored) restorePreview();
-    invalidateLibraryCellAt({applied.documentRect.left, applied.documentRect.top});
-}
-
-void CanvasView::repaintDocumentRect(const gdi::Rect& documentRect) {
-    const gdi::Rect r = canvas::normalizeRect(documentRect)
-                            .offset(-editorState.editOriginX, -editorState.editOriginY);
-    invalidatePreviewRect(r);
-    invalidateImageRect(r);
 }

@@ -13,12 +13,6 @@ namespace {
 
 bool imageExists() { return editImage.bitmap() != nullptr; }
 
-// The scroll position of another scrolling view (the preview, the library grid).
-gdi::Point scrollOf(kit::Hwnd hwnd) {
-    const auto* view = dynamic_cast<const kit::ScrollView*>(kit::fromHandle(hwnd));
-    return view ? gdi::Point{view->scrollX, view->scrollY} : gdi::Point{};
-}
-
 }  // namespace
 
 CanvasView::CanvasView() {
@@ -248,25 +242,25 @@ void CanvasView::invalidateImageRect(const gdi::Rect& r) {
     kit::invalidateRect(hwnd(), imageRectToUpdateRect(r), false);
 }
 
-void CanvasView::invalidateLibraryCell() { invalidateLibraryCellAt({editorState.editOriginX, editorState.editOriginY}); }
-
-void CanvasView::invalidateLibraryCellAt(gdi::Point documentPoint) {
-    const EditorState& s = editorState;
-    if (s.libraryEditing != 1 || !kit::isWindow(s.libraryGridWindow)) return;
-    const int cw = s.libraryCellWidth, ch = s.libraryCellHeight;
-    if (cw <= 0 || ch <= 0) return;
-    const gdi::Point scroll = scrollOf(s.libraryGridWindow);
-    const int left = (documentPoint.x / cw) * (cw + 2) - scroll.x + 2;
-    const int top = (documentPoint.y / ch) * (ch + 2) - scroll.y + 2;
-    kit::invalidateRect(s.libraryGridWindow,
-                        canvas::normalizeRect({left, top, left + cw, top + ch}), false);
+// The one place that turns a change of the edit area's pixels into
+// repaints: the canvas repaints the magnified pixels, and the preview and
+// the library grid each repaint where they show them, from their own
+// geometry.
+void CanvasView::editRectChanged(const gdi::Rect& editRect) {
+    const gdi::Rect r = canvas::normalizeRect(editRect);
+    kit::invalidateRect(hwnd(), imageRectToClient(r), false);
+    showInOtherViews(r);
 }
 
-void CanvasView::invalidatePreviewRect(const gdi::Rect& r) {
-    const kit::Hwnd preview = editorState.previewWindow;
-    if (!kit::isWindow(preview)) return;
-    const gdi::Point scroll = scrollOf(preview);
-    kit::invalidateRect(preview, canvas::normalizeRect(r).offset(-scroll.x, -scroll.y), false);
+void CanvasView::showInOtherViews(const gdi::Rect& editRect) {
+    const EditRectParams p = editRectParams(editRect);
+    for (const kit::Hwnd view : {editorState.previewWindow, editorState.libraryGridWindow})
+        if (kit::isWindow(view)) kit::sendMessage(view, UM_EDIT_RECT_CHANGED, p.wParam, p.lParam);
+}
+
+void CanvasView::refreshSelectionArea(const gdi::Rect& imageRect) {
+    invalidateImageRect(imageRect);
+    showInOtherViews(canvas::normalizeRect(imageRect));
 }
 
 void CanvasView::restorePreview() {
@@ -276,6 +270,5 @@ void CanvasView::restorePreview() {
     gdi::DC(s.editBitmap.get())
         .bitBlt(r.left, r.top, r.width(), r.height(), gdi::DC(editImage.bitmap()), r.left + s.editOriginX,
                 r.top + s.editOriginY);
-    invalidatePreviewRect(r);
-    kit::invalidateRect(hwnd(), imageRectToClient(canvas::normalizeRect(r)), false);
+    editRectChanged(r);
 }

@@ -70,13 +70,11 @@ public:
     // The repaint sink: an edit-area rectangle whose pixels changed is
     // repainted on the canvas, in the preview and in the library cell.
     void editRectChanged(const gdi::Rect& editRect) override;
-    // Repaint requests, without erase.
+    // Repaint requests, without erase: the edit-area rectangle with the
+    // margin a selection's marquee needs, on the canvas only; and with it in
+    // the preview and the library cell.
     void invalidateImageRect(const gdi::Rect& imageRect);
-    void invalidateLibraryCell();
-    // The grid cell holding a document point: an undo step may belong to a
-    // pictogram other than the open one.
-    void invalidateLibraryCellAt(gdi::Point documentPoint);
-    void invalidatePreviewRect(const gdi::Rect& imageRect);
+    void refreshSelectionArea(const gdi::Rect& imageRect);
     // Copies previewRect back from the image into the edit surface and
     // repaints it; previewRect keeps its value.
     void restorePreview();
@@ -279,7 +277,8 @@ private:
     // and repaints what it put back; the out-of-memory message when an image
     // record cannot be applied.
     void applyStep(UndoHistory& from, UndoHistory* inverse);
-    void repaintDocumentRect(const gdi::Rect& documentRect);
+    // The preview and the library grid hear that editRect changed.
+    void showInOtherViews(const gdi::Rect& editRect);
     // Drops the selection and its masks without stamping it.
     void discardSelection();
 
@@ -288,8 +287,6 @@ private:
     kit::LResult onCommitSelection(kit::WParam, kit::LParam, bool&);
     kit::LResult onSelectionStyleChanged(kit::WParam, kit::LParam, bool&);
     kit::LResult onSelectAll(kit::WParam, kit::LParam, bool&);
-    // Invalidates an image rectangle in the preview, the canvas and the cell.
-    void refreshSelectionArea(const gdi::Rect& imageRect);
     void releaseMasks();
     void rebuildMasks();
     void replaceSelectionBitmap(gdi::BitmapPtr bitmap);

@@ -43,13 +43,6 @@ kit::LResult CanvasView::onSelectAll(kit::WParam, kit::LParam, bool&) {
     return 0;
 }
 
-void CanvasView::refreshSelectionArea(const gdi::Rect& imageRect) {
-    const gdi::Rect r = canvas::normalizeRect(imageRect);
-    invalidatePreviewRect(r);
-    invalidateImageRect(r);
-    invalidateLibraryCell();
-}
-
 void CanvasView::releaseMasks() {
     EditorState& s = editorState;
     s.maskDC.selectBitmap(nullptr);
@@ -132,10 +125,8 @@ void CanvasView::dropSelection() {
         documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
     }
     releaseMasks();
-    invalidatePreviewRect(s.selectionSourceRect);
-    invalidateImageRect(s.selectionSourceRect);
-    invalidateImageRect(s.selectionRect);
-    invalidateLibraryCell();
+    refreshSelectionArea(s.selectionSourceRect);
+    refreshSelectionArea(s.selectionRect);
     s.selectionActive = false;
     s.selectionRect = {};
     s.selectionFloating = false;

@@ -201,7 +201,7 @@ void CanvasView::showShapeChange(gdi::Point pointer, bool scroll) {
     const bool scrolled = scroll && autoScroll(pointer.x, pointer.y);
     const bool preview = kit::isWindow(s.previewWindow);
     for (const gdi::Rect& band : previewBefore_.changedBands(*s.editBitmap)) {
-        invalidatePreviewRect(band);
+        showInOtherViews(band);
         if (preview) kit::updateWindow(s.previewWindow);
         if (scrolled) continue;
         kit::invalidateRect(hwnd(), imageRectToClient(band), false);
@@ -211,5 +211,4 @@ void CanvasView::showShapeChange(gdi::Point pointer, bool scroll) {
         kit::invalidateRect(hwnd(), std::nullopt, true);
         kit::updateWindow(hwnd());
     }
-    invalidateLibraryCell();
 }

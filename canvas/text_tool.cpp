@@ -119,8 +119,7 @@ void CanvasView::renderText() {
     s.selectionFloating = s.liftPending = false;
     s.previewRect = {};
     textCorner_ = corner;
-    invalidatePreviewRect(box);
-    invalidateImageRect(box);
+    refreshSelectionArea(box);
 }
 
 void CanvasView::removeTextBox() {
@@ -128,8 +127,7 @@ void CanvasView::removeTextBox() {
     if (!s.selectionActive) return;
     const gdi::Rect old = s.selectionRect;
     documentToEdit(old.offset(s.editOriginX, s.editOriginY));
-    invalidatePreviewRect(old);
-    invalidateImageRect(old);
+    refreshSelectionArea(old);
     s.selectionDC.selectBitmap(nullptr);
     s.selectionBitmap.reset();
     s.selectionActive = false;
@@ -156,9 +154,7 @@ void CanvasView::commitText() {
     s.selectionActive = false;
     s.selectionRect = s.selectionSourceRect = {};
     textCorner_.reset();
-    invalidatePreviewRect(box);
-    invalidateImageRect(box);
-    invalidateLibraryCell();
+    refreshSelectionArea(box);
     kit::updateWindow(hwnd());
 }
 

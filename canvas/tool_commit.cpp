@@ -29,12 +29,6 @@ void CanvasView::commitStamp(const gdi::Rect& editRect, EditStep::Join join) {
     step.commit(join);
 }
 
-void CanvasView::editRectChanged(const gdi::Rect& editRect) {
-    const gdi::Rect r = canvas::normalizeRect(editRect);
-    invalidatePreviewRect(r);
-    kit::invalidateRect(hwnd(), imageRectToClient(r), false);
-    invalidateLibraryCell();
-}
 
 void CanvasView::editToDocument(const gdi::Rect& editRect) {
     const EditorState& s = editorState;

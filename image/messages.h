@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/gdi/types.h"
+
 enum : std::uint32_t {
     // wParam x + 65536*y of the pointer or STATUS_NONE, lParam cx + 65536*cy
     // or STATUS_NONE: rewrite the status panes (to the main frame, posted).
@@ -45,6 +47,10 @@ enum : std::uint32_t {
     // tool palette (sent to EditorState's toolPaletteWindow; the canvas's
     // paste and the text tool ask for tools this way).
     UM_SELECT_TOOL = 8011,
+    // wParam and lParam editRectParams: the pixels of that edit-area
+    // rectangle changed; the preview and the library grid repaint where they
+    // show them (sent by the canvas).
+    UM_EDIT_RECT_CHANGED = 8012,
     // The image's colour table changed (to the main frame, posted): every
     // view of the pixels, the colour cells and the palette window repaint.
     UM_PALETTE_CHANGED = 8020,
@@ -72,3 +78,19 @@ enum FrameRefreshKind : std::uint32_t {
 // UM_SELECT_TOOL: the palette indices other windows choose by number.
 constexpr int PALETTE_NO_TOOL = 0;
 constexpr int PALETTE_SELECT_RECT = 18;
+
+// UM_EDIT_RECT_CHANGED's payload: left and top in wParam, right and bottom
+// in lParam, each pair as two 32-bit halves, the first in the low half.
+struct EditRectParams {
+    std::uint64_t wParam = 0, lParam = 0;
+};
+constexpr EditRectParams editRectParams(const gdi::Rect& r) {
+    const auto pair = [](int low, int high) {
+        return std::uint64_t(std::uint32_t(low)) | std::uint64_t(std::uint32_t(high)) << 32;
+    };
+    return {pair(r.left, r.top), pair(r.right, r.bottom)};
+}
+constexpr gdi::Rect editRectOf(std::uint64_t wParam, std::uint64_t lParam) {
+    const auto low = [](std::uint64_t v) { return int(std::int32_t(std::uint32_t(v))); };
+    return {low(wParam), low(wParam >> 32), low(lParam), low(lParam >> 32)};
+}

@@ -4,6 +4,7 @@
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/messages.h"
 #include "resources/commands.h"
 
 namespace {
@@ -22,6 +23,7 @@ void drawFrame(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef color) {
 LibraryGridView::LibraryGridView() {
     onMessage(kit::WM_PAINT, &LibraryGridView::onPaint);
     onMessage(kit::WM_SIZE, &LibraryGridView::onSize);
+    onMessage(UM_EDIT_RECT_CHANGED, &LibraryGridView::onEditRectChanged);
     onMessage(kit::WM_LBUTTONDOWN, &LibraryGridView::onLButtonDown);
     onMessage(kit::WM_MOUSEMOVE, &LibraryGridView::onMouseMove);
     onMessage(kit::WM_LBUTTONUP, &LibraryGridView::onLButtonUp);
@@ -81,6 +83,22 @@ void LibraryGridView::recomputeGeometry() {
 kit::LResult LibraryGridView::onSize(kit::WParam, kit::LParam, bool& handled) {
     if (cellWidth_ != 0 && cellHeight_ != 0) recomputeGeometry();
     handled = false;
+    return 0;
+}
+
+// The rectangle is the edit area's, at the edit origin in the image; the
+// cell repainted is the one holding its top-left pixel (an undo step may
+// belong to a pictogram other than the open one).
+kit::LResult LibraryGridView::onEditRectChanged(kit::WParam w, kit::LParam l, bool&) {
+    const EditorState& s = editorState;
+    if (s.libraryEditing != 1 || cellWidth_ <= 0 || cellHeight_ <= 0) return 0;
+    const gdi::Rect changed = gdi::normalizeRect(editRectOf(w, l)).offset(s.editOriginX, s.editOriginY);
+    if (changed.isEmpty() || changed.left < 0 || changed.top < 0) return 0;
+    const gdi::Point cell{changed.left / cellWidth_, changed.top / cellHeight_};
+    const gdi::Rect place = cellPlace(cell);
+    const gdi::Rect r = changed.offset(place.left - cell.x * cellWidth_, place.top - cell.y * cellHeight_)
+                            .intersect(place);
+    if (!r.isEmpty()) kit::invalidateRect(hwnd(), r, false);
     return 0;
 }
 

@@ -72,6 +72,7 @@ private:
     // Painting and marking (library_grid_view.cpp).
     kit::LResult onPaint(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onSize(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onEditRectChanged(kit::WParam, kit::LParam, bool& handled);
     void paintCells(gdi::DC& dc, const gdi::Rect& update) const;
     void paintSelectionFrame(gdi::DC& dc) const;
     void paintDraggedPicture(gdi::DC& dc) const;

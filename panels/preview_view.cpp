@@ -10,6 +10,13 @@ PreviewView::PreviewView() {
     onMessage(kit::WM_SIZE, &PreviewView::onSize);
     onMessage(kit::WM_LBUTTONUP, &PreviewView::onLButtonUp);
     onMessage(UM_EDIT_SIZE_CHANGED, &PreviewView::onEditSizeChanged);
+    onMessage(UM_EDIT_RECT_CHANGED, &PreviewView::onEditRectChanged);
+}
+
+// One screen pixel per edit-area pixel: the rectangle moved by the scroll.
+kit::LResult PreviewView::onEditRectChanged(kit::WParam w, kit::LParam l, bool&) {
+    kit::invalidateRect(hwnd(), gdi::normalizeRect(editRectOf(w, l)).offset(-scrollX, -scrollY), false);
+    return 0;
 }
 
 kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {

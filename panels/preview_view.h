@@ -19,4 +19,5 @@ private:
     kit::LResult onSize(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onLButtonUp(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onEditSizeChanged(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onEditRectChanged(kit::WParam, kit::LParam, bool& handled);
 };
