@@ -193,9 +193,7 @@ MainFrame::SaveResult MainFrame::writeDocument() {
 // A moved or pasted selection has its source already cut out of the image,
 // and a text box is not in it yet: both go down before the file is written.
 void MainFrame::putDownFloatingPixels() {
-    if (!editorState.selectionActive) return;
-    if (editorState.currentTool == ToolText) kit::sendMessage(editorState.canvasWindow, UM_END_TEXT);
-    else deselect();
+    kit::sendMessage(editorState.canvasWindow, UM_SETTLE, SETTLE_SAVE);
 }
 
 // The first dropped file opens as Open would, after the unsaved-changes question.

@@ -94,11 +94,7 @@ void MainFrame::selectAll() {
 }
 
 void MainFrame::deselect() {
-    if (editorState.selectionActive) {
-        kit::sendMessage(editorState.canvasWindow, UM_COMMIT_SELECTION);
-    }
-    editorState.selectionActive = false;
-    editorState.toolStage = 0;
+    kit::sendMessage(editorState.canvasWindow, UM_COMMIT_SELECTION);
     redrawSplitter();
 }
 
@@ -133,9 +129,6 @@ void MainFrame::resetEditing() {
     selectTool(PALETTE_NO_TOOL);
     EditorState& s = editorState;
     s.currentTool = ToolNone;
-    s.selectionActive = false;
-    s.toolStage = 0;
-    s.feedbackShown = 0;
     s.editOriginX = s.editOriginY = 0;
     s.undoList.clear();
     s.redoList.clear();

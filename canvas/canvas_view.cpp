@@ -24,6 +24,7 @@ CanvasView::CanvasView() {
     onMessage(UM_ERASE_FEEDBACK, &CanvasView::onEraseFeedbackMessage);
     onMessage(UM_CENTER_ON_PIXEL, &CanvasView::onCenterOnPixel);
     onMessage(UM_CANCEL, &CanvasView::onCancel);
+    onMessage(UM_SETTLE, &CanvasView::onSettle);
     onMessage(res::CMD_UNDO, &CanvasView::onUndo);
     onMessage(res::CMD_REDO, &CanvasView::onRedo);
     onMessage(kit::WM_MOUSEMOVE, &CanvasView::onMouseMove);
@@ -122,31 +123,8 @@ kit::LResult CanvasView::onActivate(kit::WParam, kit::LParam, bool&) {
 
 // Sent before a tool switch: the gesture under way ends first.
 kit::LResult CanvasView::onEraseFeedbackMessage(kit::WParam, kit::LParam, bool&) {
-    endGesture();
-    kit::updateWindow(hwnd());
+    settle(SETTLE_TOOL_SWITCH);
     return 0;
-}
-
-// The cross-hair or a marking's rubber band goes where it was drawn, a
-// shape's gesture ends (the curve between its two drags holds the capture)
-// and any tool's preview comes off. A freehand stroke ends as its release
-// ends it (one undo step, the capture and the spray timer gone); an
-// image-size drag is given up, back to its tool.
-void CanvasView::endGesture() {
-    eraseFeedback();
-    switch (editorState.currentTool) {
-    case ToolResizeImage: cancelResizeDrag(); break;
-    case ToolPencil:
-    case ToolEraser:
-    case ToolBrush: endStroke(); break;
-    case ToolSpray: stopSpray(); break;
-    case ToolLine:
-    case ToolCurve:
-    case ToolRectangle:
-    case ToolEllipse: cancelShapeTool(); break;
-    default: break;
-    }
-    restorePreview();
 }
 
 kit::LResult CanvasView::onCenterOnPixel(kit::WParam, kit::LParam l, bool&) {
@@ -158,8 +136,7 @@ kit::LResult CanvasView::onCenterOnPixel(kit::WParam, kit::LParam l, bool&) {
 // before the editor state's teardown at exit, when the window kit is gone;
 // an uncommitted text box is not put into the image then.
 kit::LResult CanvasView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
-    killSprayTimer();
-    closeTextEntry();
+    settle(SETTLE_DESTROY);
     handled = false;
     return 0;
 }
@@ -169,13 +146,13 @@ kit::LResult CanvasView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
 // capture): a stroke's records then form their step before Undo takes the
 // newest step back, and the moves after it record nothing.
 kit::LResult CanvasView::onUndo(kit::WParam w, kit::LParam, bool&) {
-    endGesture();
+    settle(SETTLE_COMMAND);
     undo(w == 1);
     return 0;
 }
 
 kit::LResult CanvasView::onRedo(kit::WParam, kit::LParam, bool&) {
-    endGesture();
+    settle(SETTLE_COMMAND);
     redo();
     return 0;
 }

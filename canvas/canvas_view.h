@@ -4,8 +4,8 @@
 // offers the shared routines every canvas operation uses: coordinate
 // conversion, the inverted feedback, automatic scrolling and the repaint
 // requests for itself, the preview and the library cell. Undo and Redo
-// arrive here (canvas_undo.cpp), and so does the cancel of a gesture
-// (canvas_cancel.cpp). The mouse handlers and the tool state machine are in
+// arrive here (canvas_undo.cpp); the gesture under way, its end and Esc's
+// cancel are in gesture.cpp. The mouse handlers and the tool state machine are in
 // mouse_input.cpp, the image-size drag in resize_drag.cpp, the freehand
 // tools in freehand.cpp and spray.cpp, the shape tools in shape_tools.cpp
 // and shape_gestures.cpp, the text tool in text_tool.cpp, Copy, Cut and
@@ -21,6 +21,7 @@
 #include "canvas/preview_change.h"
 #include "image/edit_step.h"
 #include "image/editor_state.h"
+#include "image/messages.h"
 #include "platform/gdi/types.h"
 #include "platform/kit/core/scroll_view.h"
 
@@ -82,6 +83,11 @@ public:
     // Undo (silent: no redo record) and Redo of one step.
     void undo(bool silent);
     void redo();
+
+    // The one way to end what the mouse has under way, whoever asks
+    // (gesture.cpp): a SettleReason of image/messages.h. UM_ERASE_FEEDBACK,
+    // UM_COMMIT_SELECTION and UM_SETTLE arrive here.
+    void settle(SettleReason why);
 
     // ---- Tool state (mouse_input.cpp) -------------------------------------
     // Canvas points: inside the edit area's pixels; the image-size handle
@@ -187,8 +193,6 @@ private:
     void beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef color);
     // Merges the stroke's undo records into one step and releases.
     void endStroke();
-    // Ends whatever gesture is under way, as before a tool switch.
-    void endGesture();
     bool holdsCapture() const;
     std::optional<gdi::Point> strokeFrom(bool painting) const;
     bool paintsOrInside(const MouseEvent& e) const;
@@ -197,6 +201,44 @@ private:
     void addZoomMessages();
     kit::LResult onMouseWheel(kit::WParam, kit::LParam, bool&);
     int zoomWheelDelta_ = 0;  // Ctrl + wheel rotation not yet a whole notch
+
+    // What the mouse has under way, from the press that starts it to the
+    // release that ends it (gesture.cpp). The flags the tool state machine
+    // names (toolStage, markingInProgress, feedbackShown, currentTool in a
+    // transient drag) are still kept; the record says which gesture they
+    // belong to and which tool the user really chose.
+    class Gesture {
+    public:
+        enum class Kind { None, Stroke, Spray, Shape, Marking, Move, Stretch, TextDrag, ResizeDrag };
+        explicit Gesture(CanvasView& view) : view_(view) {}
+        Kind kind() const { return kind_; }
+        // The tool chosen in the palette: currentTool, or the one a
+        // transient drag tool stands in for.
+        int chosenTool() const;
+        void begin(Kind kind);
+        // A drag in a transient tool: previousTool and the chosen tool are
+        // the current one, currentTool becomes the transient tool.
+        void beginDrag(Kind kind, int transientTool);
+        // The gesture is over; after a drag the chosen tool is current again.
+        void end();
+        // Ends it as a tool switch must: a stroke keeps its records as one
+        // step, a move, a stretch or a drag of the text box ends where it
+        // shows; a shape, a marking or an image-size drag is given up.
+        void finish();
+        // Esc: as finish, but a stroke is undone and a move or stretch goes
+        // back; with no gesture the text tool closes and a selection tool
+        // puts its selection down.
+        void cancel();
+
+    private:
+        bool isDrag() const;
+        // Esc with no gesture under way.
+        void cancelIdle();
+        CanvasView& view_;
+        Kind kind_ = Kind::None;
+        int chosen_ = 0;
+    };
+    Gesture gesture_{*this};
 
     // The image-size drag (resize_drag.cpp).
     void beginResizeDrag(int handle);
@@ -257,6 +299,7 @@ private:
     kit::LResult onEraseFeedbackMessage(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onCenterOnPixel(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onCancel(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onSettle(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onUndo(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onRedo(kit::WParam, kit::LParam, bool& handled);
 
@@ -324,8 +367,6 @@ private:
     // A move or stretch under way ends as its release would end it, at the
     // last pointer position (before the selection is put down).
     void endSelectionDrag();
-    // Esc during a marking, a move or a stretch, or with a selection shown.
-    void cancelSelectionGesture();
     // A marking given up: its rubber band or inverted outline goes, no
     // selection is made.
     void cancelMarking();
@@ -356,6 +397,10 @@ private:
     void removeTextBox();
     // Closes the dialog without committing anything (the canvas goes).
     void closeTextEntry();
+    // UM_END_TEXT: the box is committed and, unless the text tool was
+    // chosen again (not closed), the dialog goes and the tool from before
+    // returns.
+    void endTextTool(bool closed);
     struct TextEntryDeleter {
         void operator()(TextEntryDialog* dialog) const;
     };

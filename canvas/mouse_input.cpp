@@ -290,6 +290,7 @@ void CanvasView::beginPencilStroke(gdi::Point p, gdi::ColorRef color) {
     s.closeStroke();
     // The stroke starts here, not at the point of the event before.
     s.lastStrokePoint = p;
+    gesture_.begin(Gesture::Kind::Stroke);
     pencilTo(p.x, p.y, color);
     kit::setCapture(hwnd());
 }
@@ -301,6 +302,7 @@ void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef
     const gdi::Point p = e.image;
     editorState.anchorPoint = p;
     editorState.closeStroke();
+    gesture_.begin(Gesture::Kind::Stroke);
     // The pointer preview may stand elsewhere: it goes before the stamp.
     restorePreview();
     if (erase) eraserAt(p.x, p.y, true);
@@ -311,6 +313,7 @@ void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef
 // A tool switch ends a stroke also when another window holds the mouse (a
 // cell dragged in the library grid): that capture stays with it.
 void CanvasView::endStroke() {
+    gesture_.end();
     editorState.closeStroke();
     if (holdsCapture()) kit::releaseCapture();
 }

@@ -22,8 +22,7 @@ void CanvasView::beginResizeDrag(int handle) {
     EditorState& s = editorState;
     const int p = s.pixelPitch();
     const int m = canvas::FRAME_MARGIN;
-    s.previousTool = s.currentTool;
-    s.currentTool = ToolResizeImage;
+    gesture_.beginDrag(Gesture::Kind::ResizeDrag, ToolResizeImage);
     s.dragHandle = handle;
     s.dragRect = {m, m, m + s.imageWidth * p, m + s.imageHeight * p};
     drawSizeOutline(s.dragRect);
@@ -57,7 +56,7 @@ void CanvasView::cancelResizeDrag() {
     EditorState& s = editorState;
     drawSizeOutline(s.dragRect);
     s.dragHandle = 0;
-    s.currentTool = s.previousTool;
+    gesture_.end();
     kit::releaseCapture();
     kit::setCursor(s.currentCursor);
 }

@@ -27,7 +27,7 @@ void CanvasView::addSelectionMessages() {
 // A tool switch may come in the middle of marking a new selection or box:
 // the marking is given up.
 kit::LResult CanvasView::onCommitSelection(kit::WParam, kit::LParam, bool&) {
-    if (editorState.markingInProgress) cancelMarking();
+    settle(SETTLE_COMMAND);
     if (textToolCurrent()) commitText();
     else if (editorState.selectionActive) dropSelection();
     return 0;
@@ -149,8 +149,8 @@ void CanvasView::beginSelection(const gdi::Rect& rect) {
 // choice of the tool and this command) ends first, as for a new marking.
 void CanvasView::selectAll() {
     EditorState& s = editorState;
-    if (s.markingInProgress) cancelMarking();
-    if (s.selectionActive) dropSelection();
+    settle(SETTLE_COMMAND);
+    dropSelection();
     const Extent e = s.editSize();
     s.previewRect = {};
     s.toolStage = 0;

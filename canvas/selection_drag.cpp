@@ -48,7 +48,7 @@ bool CanvasView::pressSelection(const MouseEvent& e) {
 void CanvasView::pickUpSelection(const MouseEvent& e) {
     EditorState& s = editorState;
     if (s.toolStage == 0) eraseFeedback();
-    s.previousTool = s.currentTool;
+    gesture_.beginDrag(Gesture::Kind::Move, ToolMoveSelection);
     s.dragRect = s.selectionRect;
     s.anchorPoint = e.image;
     if (!(e.flags & kit::MK_CONTROL)) {
@@ -59,7 +59,6 @@ void CanvasView::pickUpSelection(const MouseEvent& e) {
         s.pushLiftPlace();
     }
     moveFloating(s.anchorPoint, false);
-    s.currentTool = ToolMoveSelection;
     s.selectionFloating = false;
     refreshSelectionArea(s.selectionRect);
     kit::setCursor(kit::IDC_CROSS);
@@ -99,7 +98,7 @@ void CanvasView::dragSelection(const MouseEvent& e) {
 void CanvasView::finishMove(gdi::Point q) {
     EditorState& s = editorState;
     s.dragHandle = 0;
-    s.currentTool = s.previousTool;
+    gesture_.end();
     kit::releaseCapture();
     moveFloating(q, true);
     s.selectionRect = s.dragRect;
@@ -119,9 +118,8 @@ void CanvasView::drawStretchFrame(const gdi::Rect& imageRect) {
 void CanvasView::beginStretch(int handle) {
     EditorState& s = editorState;
     if (s.toolStage == 0) eraseFeedback();
-    s.previousTool = s.currentTool;
+    gesture_.beginDrag(Gesture::Kind::Stretch, ToolStretchSelection);
     s.dragRect = s.selectionRect;
-    s.currentTool = ToolStretchSelection;
     s.dragHandle = handle;
     kit::setCursor(canvas::selectionCursor(handle));
     drawStretchFrame(s.dragRect);
@@ -146,7 +144,7 @@ void CanvasView::finishStretch() {
     EditorState& s = editorState;
     drawStretchFrame(s.dragRect);
     s.dragHandle = 0;
-    s.currentTool = s.previousTool;
+    gesture_.end();
     kit::releaseCapture();
     applyStretch(canvas::normalizeRect(s.dragRect), s.selectionRect);
     if (!s.selectionFloating) {
@@ -201,29 +199,11 @@ void CanvasView::applyStretch(const gdi::Rect& n, const gdi::Rect& o) {
 // where the user sees it: where its floating pixels are, or with the
 // stretch the frame shows.
 void CanvasView::endSelectionDrag() {
-    EditorState& s = editorState;
-    if (s.currentTool == ToolMoveSelection) finishMove(s.lastStrokePoint);
-    else if (s.currentTool == ToolStretchSelection) finishStretch();
+    const Gesture::Kind k = gesture_.kind();
+    if (k == Gesture::Kind::Move || k == Gesture::Kind::Stretch) gesture_.finish();
 }
 
 // ---- Cancelling (Esc) ----------------------------------------------------------
-
-void CanvasView::cancelSelectionGesture() {
-    EditorState& s = editorState;
-    switch (s.currentTool) {
-    case ToolSelectRect:
-    case ToolSelectFree:
-        if (s.toolStage != 0) cancelMarking();
-        else if (s.selectionActive) dropSelection();
-        break;
-    case ToolMoveSelection: cancelDrag(true); break;
-    case ToolStretchSelection:
-        drawStretchFrame(s.dragRect);
-        cancelDrag(s.selectionFloating || s.liftPending);
-        break;
-    default: break;
-    }
-}
 
 void CanvasView::cancelMarking() {
     if (editorState.currentTool == ToolSelectFree) takeLassoOff();
@@ -235,6 +215,7 @@ void CanvasView::endMarking() {
     EditorState& s = editorState;
     eraseFeedback();
     kit::releaseCapture();
+    gesture_.end();
     s.toolStage = 0;
     s.markingInProgress = false;
 }
@@ -246,7 +227,7 @@ void CanvasView::endMarking() {
 void CanvasView::cancelDrag(bool undoSelection) {
     EditorState& s = editorState;
     kit::releaseCapture();
-    s.currentTool = s.previousTool;
+    gesture_.end();
     s.dragHandle = 0;
     if (undoSelection) undo(true);
     else dropSelection();

@@ -23,6 +23,7 @@ void CanvasView::beginMarking(const MouseEvent& e) {
     s.toolStage += 1;
     s.anchorPoint = e.image;
     s.markingInProgress = true;
+    gesture_.begin(Gesture::Kind::Marking);
     kit::setCapture(hwnd());
 }
 
@@ -52,6 +53,7 @@ void CanvasView::finishMarkingRect(const MouseEvent& e) {
     const gdi::Point q{std::clamp(e.image.x, 0, std::max(edit.cx - 1, 0)),
                        std::clamp(e.image.y, 0, std::max(edit.cy - 1, 0))};
     kit::releaseCapture();
+    gesture_.end();
     s.previewRect = {};
     s.toolStage = 0;
     beginSelection({std::min(a.x, q.x), std::min(a.y, q.y), std::max(a.x, q.x) + 1, std::max(a.y, q.y) + 1});
@@ -112,6 +114,7 @@ void CanvasView::finishLasso(const MouseEvent&) {
     s.toolStage = 0;
     s.previewRect = {};
     kit::releaseCapture();
+    gesture_.end();
     if (canvas::lassoEnclosesPixels(s.lassoPoints)) {
         beginSelection(area);
     } else {

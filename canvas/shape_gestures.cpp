@@ -32,6 +32,7 @@ void CanvasView::pressShapeTool(const MouseEvent& e, bool rightButton) {
     if (!e.inside) return;
     const gdi::Point p = e.image;
     const gdi::ColorRef color = e.right() ? s.rightColor : s.leftColor;
+    if (gesture_.kind() != Gesture::Kind::Shape) gesture_.begin(Gesture::Kind::Shape);
     switch (s.currentTool) {
     case ToolLine:
         s.toolStage += 1;
@@ -107,6 +108,7 @@ void CanvasView::releaseShapeTool(const MouseEvent& e, bool rightButton) {
 // Esc: the preview goes and the gesture with it; nothing was recorded.
 void CanvasView::cancelShapeTool() {
     EditorState& s = editorState;
+    gesture_.end();
     if (s.toolStage == 0) return;
     s.toolStage = 0;
     restorePreview();

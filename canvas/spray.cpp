@@ -23,11 +23,13 @@ void CanvasView::startSpray(gdi::ColorRef color) {
     if (s.sprayTimerId == 0 && kit::setTimer(hwnd(), SPRAY_TIMER_ID, SPRAY_PERIOD_MS))
         s.sprayTimerId = SPRAY_TIMER_ID;
     s.sprayColor = color;
+    gesture_.begin(Gesture::Kind::Spray);
     kit::setCapture(hwnd());
 }
 
 void CanvasView::stopSpray() {
     EditorState& s = editorState;
+    gesture_.end();
     if (s.sprayTimerId == 0) return;
     killSprayTimer();
     kit::releaseCapture();

@@ -37,11 +37,7 @@ gdi::Point visibleCorner(gdi::Point scroll, int pitch, Extent edit) {
 
 void CanvasView::TextEntryDeleter::operator()(TextEntryDialog* dialog) const { delete dialog; }
 
-bool CanvasView::textToolCurrent() const {
-    const EditorState& s = editorState;
-    const bool dragging = s.currentTool == ToolMoveSelection || s.currentTool == ToolStretchSelection;
-    return s.currentTool == ToolText || (dragging && s.previousTool == ToolText);
-}
+bool CanvasView::textToolCurrent() const { return gesture_.chosenTool() == ToolText; }
 
 // ---- The dialog --------------------------------------------------------------
 
@@ -66,20 +62,24 @@ kit::LResult CanvasView::onBeginText(kit::WParam, kit::LParam, bool&) {
 // user (the dialog's close button, Esc: wParam END_TEXT_CLOSED) or ended
 // before a save, the box is committed and the tool from before returns.
 kit::LResult CanvasView::onEndText(kit::WParam w, kit::LParam, bool&) {
+    endTextTool(w == END_TEXT_CLOSED);
+    return 0;
+}
+
+void CanvasView::endTextTool(bool closed) {
     EditorState& s = editorState;
-    if (!textEntry_) return 0;
+    if (!textEntry_) return;
     eraseFeedback();
     if (!textToolCurrent()) {
         textEntry_.reset();
-        return 0;
+        return;
     }
     endTextDrag();
     commitText();
-    if (w != END_TEXT_CLOSED && s.previousTool == ToolText) return 0;
+    if (!closed && s.previousTool == ToolText) return;
     textEntry_.reset();
     s.currentTool = textReturnTool_;
     kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, REFRESH_SAVED_TOOL);
-    return 0;
 }
 
 void CanvasView::closeTextEntry() { textEntry_.reset(); }
@@ -194,10 +194,9 @@ void CanvasView::finishTextMarking(const MouseEvent& e) {
 void CanvasView::pickUpTextBox(const MouseEvent& e) {
     EditorState& s = editorState;
     if (s.toolStage == 0) eraseFeedback();
-    s.previousTool = ToolText;
+    gesture_.beginDrag(Gesture::Kind::TextDrag, ToolMoveSelection);
     s.dragRect = s.selectionRect;
     s.anchorPoint = e.image;
-    s.currentTool = ToolMoveSelection;
     refreshSelectionArea(s.selectionRect);
     kit::setCursor(kit::IDC_CROSS);
     kit::setCapture(hwnd());
@@ -214,10 +213,10 @@ void CanvasView::finishTextBoxMove(const MouseEvent& e) {
 
 void CanvasView::endTextDrag() {
     EditorState& s = editorState;
-    if (s.currentTool == ToolText) return;
+    if (gesture_.kind() != Gesture::Kind::TextDrag) return;
     kit::releaseCapture();
-    if (s.currentTool == ToolMoveSelection) s.selectionRect = s.dragRect;
-    s.currentTool = ToolText;
+    s.selectionRect = s.dragRect;
+    gesture_.end();
     s.previousTool = textReturnTool_;
     s.dragHandle = 0;
 }

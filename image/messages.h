@@ -51,12 +51,37 @@ enum : std::uint32_t {
     // rectangle changed; the preview and the library grid repaint where they
     // show them (sent by the canvas).
     UM_EDIT_RECT_CHANGED = 8012,
+    // wParam a SettleReason: end what the mouse has under way on the canvas,
+    // and what the reason asks beyond it (sent to the canvas).
+    UM_SETTLE = 8013,
     // The image's colour table changed (to the main frame, posted): every
     // view of the pixels, the colour cells and the palette window repaint.
     UM_PALETTE_CHANGED = 8020,
     // From the palette window's grid to its parent, posted: wParam what
     // (PaletteGrid's actions), lParam entry a + 65536*entry b.
     UM_PALETTE_ENTRY = 8021,
+};
+
+// Why the canvas settles: everything but SETTLE_DESTROY ends the gesture
+// under way (a stroke keeps its records as one step, a selection's move or
+// stretch ends where it shows, a shape, marking or image-size drag under
+// way is given up) and takes the feedback and the tool preview off.
+enum SettleReason : std::uint64_t {
+    // Before a tool switch (UM_ERASE_FEEDBACK): the canvas repaints at once.
+    SETTLE_TOOL_SWITCH = 0,
+    // Before a command that deals with the selection itself (Undo, Redo,
+    // Deselect, Select All, the library cell operations).
+    SETTLE_COMMAND = 1,
+    // Before the image or the edit area is replaced: a selection or text box
+    // goes down into the pixels it was made on, the text tool stays.
+    SETTLE_IMAGE_REPLACED = 2,
+    // Before the image is written or rebuilt from its pixels: floating
+    // pixels go down, a text box by ending the text tool as UM_END_TEXT
+    // does.
+    SETTLE_SAVE = 3,
+    // The canvas goes: the spray timer and the text dialog with it, nothing
+    // committed.
+    SETTLE_DESTROY = 4,
 };
 
 // The payloads of some messages, in the order of the list above.

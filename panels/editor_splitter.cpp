@@ -38,9 +38,9 @@ kit::LResult EditorSplitter::onImageSizeChanged(kit::WParam, kit::LParam, bool&)
 
 void EditorSplitter::switchLayout(int layout) {
     layout_ = layout;
+    canvas_.settle(SETTLE_IMAGE_REPLACED);
     editorState.currentTool = ToolNone;
     editorState.previousTool = 0;
-    editorState.selectionActive = false;
     if (layout == LIBRARY_LAYOUT) {
         enterLibraryLayout();
     } else {
@@ -122,13 +122,12 @@ void EditorSplitter::reloadEditArea() {
 
 void EditorSplitter::selectCell(int column, int row) {
     EditorState& s = editorState;
+    canvas_.settle(SETTLE_IMAGE_REPLACED);
     releaseEditBitmap();
     s.editOriginX = column * s.libraryCellWidth;
     s.editOriginY = row * s.libraryCellHeight;
     const Extent cell = library_ ? library_->cellSize()
                                  : Extent{s.libraryCellWidth, s.libraryCellHeight};
     useEditBitmap(editImage.copyRect(s.editOriginX, s.editOriginY, cell.cx, cell.cy));
-    s.selectionActive = false;
-    s.toolStage = 0;
     canvas_.recalcScrollSizes(true);
 }

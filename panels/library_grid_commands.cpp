@@ -140,7 +140,7 @@ bool LibraryGridView::insideCells(gdi::Point cell) {
 }
 
 void LibraryGridView::putDownSelection() {
-    if (editorState.selectionActive) kit::sendMessage(editorState.canvasWindow, UM_COMMIT_SELECTION);
+    kit::sendMessage(editorState.canvasWindow, UM_COMMIT_SELECTION);
 }
 
 void LibraryGridView::refuseChange() {

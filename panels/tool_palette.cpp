@@ -34,7 +34,7 @@ constexpr int ZOOM_PAGE = 1;
 constexpr int TEXT_PAGE = 20;
 
 // What a choice sets besides the tool, the cursor and the anchor.
-enum class Extra { None, Shape, Selection, Text, Spray };
+enum class Extra { None, Shape, Text, Spray };
 
 struct ShapeStyle {
     bool filled, outlined, rounded;
@@ -70,8 +70,8 @@ constexpr std::array<Choice, ToolPalette::MAX_PALETTE_INDEX + 1> CHOICES = {{
     {res::CMD_TOOL_ELLIPSE, ToolEllipse, kit::IDC_CROSS, 0, true, Extra::Shape, {false, false, false}},
     {res::CMD_TOOL_ELLIPSE_OUTLINED, ToolEllipse, kit::IDC_CROSS, 0, true, Extra::Shape, {false, true, false}},
     {res::CMD_TOOL_ELLIPSE_FILLED, ToolEllipse, kit::IDC_CROSS, 0, true, Extra::Shape, {true, false, false}},
-    {res::CMD_TOOL_SELECT_RECT, ToolSelectRect, 0, 0, true, Extra::Selection},
-    {res::CMD_TOOL_SELECT_FREE, ToolSelectFree, kit::IDC_CROSS, 0, false, Extra::Selection},
+    {res::CMD_TOOL_SELECT_RECT, ToolSelectRect, 0, 0, true, Extra::None},
+    {res::CMD_TOOL_SELECT_FREE, ToolSelectFree, kit::IDC_CROSS, 0, false, Extra::None},
     {res::CMD_TOOL_TEXT, ToolText, 0, 0, true, Extra::Text},
     {res::CMD_TOOL_SPRAY, ToolSpray, 0, res::IDC_SPRAY_CURSOR, true, Extra::Spray},
 }};
@@ -92,10 +92,6 @@ void applyExtra(const Choice& c, int before) {
         s.shapeFilled = c.style.filled;
         s.shapeOutlined = c.style.outlined;
         s.shapeRounded = c.style.rounded;
-        break;
-    case Extra::Selection:
-        s.feedbackShown = 0;
-        s.markingInProgress = false;
         break;
     case Extra::Text:
         s.previousTool = before;
@@ -181,13 +177,13 @@ void ToolPalette::selectTool(int paletteIndex) {
 
 void ToolPalette::reselectSavedTool() { selectTool(savedMode_); }
 
-// The canvas finishes with the tool in use: feedback off the screen, the
-// selection put down (or the one being marked given up), the text tool told
-// to close. The selection's drawing contexts go.
+// The canvas finishes with the tool in use: the gesture under way ends and
+// the feedback goes, the selection is put down, the text tool told to
+// close. The selection's drawing contexts go.
 void ToolPalette::leaveCurrentTool() {
     EditorState& s = editorState;
     kit::sendMessage(s.canvasWindow, UM_ERASE_FEEDBACK);
-    if (s.selectionActive || s.markingInProgress) kit::sendMessage(s.canvasWindow, UM_COMMIT_SELECTION);
+    kit::sendMessage(s.canvasWindow, UM_COMMIT_SELECTION);
     if (s.currentTool == ToolText) kit::postMessage(s.canvasWindow, UM_END_TEXT);
     s.selectionDC = gdi::DC();
     s.maskDC = gdi::DC();
@@ -199,12 +195,11 @@ void ToolPalette::applyChoice(int paletteIndex) {
     const int before = s.currentTool;
     if (c.tool != KEEP_TOOL) s.currentTool = c.tool;
     s.currentCursor = cursorOf(c);
-    // No tool presses no button in and leaves the gesture's stage alone.
+    // No tool presses no button in.
     if (paletteIndex != 0) {
         applyExtra(c, before);
         if (buttons_) buttons_->setPressed(c.command, true);
         pressedCommand_ = c.command;
-        s.toolStage = 0;
     }
     options_.setMode(paletteIndex);
 }

@@ -354,13 +354,16 @@ TEST(Documents, AFailedSaveKeepsTheOldFileTheNameAndTheChanges) {
     }
 }
 
-// A canvas stand-in: putting the selection down writes its pixels into the image.
+// A canvas stand-in: settling before a save puts the selection down, which
+// writes its pixels into the image.
 class FloatingSelection : public kittest::Recorder {
 public:
     explicit FloatingSelection(kittest::Log& log) : Recorder(log, "canvas") {
-        onMessage(UM_COMMIT_SELECTION, [](kit::WParam, kit::LParam, bool&) {
+        onMessage(UM_SETTLE, [](kit::WParam w, kit::LParam, bool&) {
+            if (w != SETTLE_SAVE) return kit::LResult(0);
             editImage.bitmap()->setPixel(5, 6, gdi::BLACK);
             editorState.modified = true;
+            editorState.selectionActive = false;
             return kit::LResult(0);
         });
     }

@@ -153,7 +153,7 @@ TEST(ToolPalette, NoToolLeavesNoButtonPressedTheBlankPageAndTheArrow) {
     EXPECT_TRUE(pressedButtons(h).empty());
     EXPECT_EQ(palette(h).optionsPanel().mode(), 0);
     EXPECT_EQ(h.state().currentCursor, kit::IDC_ARROW);
-    EXPECT_EQ(h.state().toolStage, 1) << "no tool leaves the stage alone";
+    EXPECT_EQ(h.state().toolStage, 0) << "the canvas settles before every choice, no tool too";
 
     // An index past the palette's changes nothing.
     clickButton(h, res::CMD_TOOL_BRUSH);
