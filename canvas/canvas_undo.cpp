@@ -61,5 +61,5 @@ void CanvasView::applyStep(UndoHistory& from, UndoHistory* inverse) {
     if (applied.documentRect.isEmpty()) return;
     const EditorState& s = editorState;
     refreshSelectionArea(applied.documentRect.offset(-s.editOriginX, -s.editOriginY));
-    if (applied.regionRestored) restorePreview();
+    if (applied.regionRestored) tools_.restorePreview();
 }

@@ -4,6 +4,7 @@
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_paint.h"
+#include "canvas/spray.h"
 #include "canvas/tool_values.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
@@ -164,7 +165,7 @@ void CanvasView::recalcScrollSizes(bool redraw) {
         drawCrossHair(editorState.anchorPoint.x, editorState.anchorPoint.y);
         editorState.feedbackShown = 0;
     }
-    killSprayTimer();
+    spray::stopTimer(tools_);
     if (redraw && imageExists()) resetScrollSizes();
 }
 
@@ -240,12 +241,36 @@ void CanvasView::refreshSelectionArea(const gdi::Rect& imageRect) {
     showInOtherViews(canvas::normalizeRect(imageRect));
 }
 
-void CanvasView::restorePreview() {
-    EditorState& s = editorState;
-    const gdi::Rect r = s.previewRect;
-    if (r == gdi::Rect{} || !s.editBitmap || !imageExists()) return;
-    gdi::DC(s.editBitmap.get())
-        .bitBlt(r.left, r.top, r.width(), r.height(), gdi::DC(editImage.bitmap()), r.left + s.editOriginX,
-                r.top + s.editOriginY);
-    editRectChanged(r);
+// ---- The tools' window calls -------------------------------------------------
+
+void CanvasView::captureMouse() { kit::setCapture(hwnd()); }
+
+void CanvasView::releaseMouse() {
+    if (holdsCapture()) kit::releaseCapture();
+}
+
+bool CanvasView::startTimer(int id, int periodMs) { return kit::setTimer(hwnd(), id, periodMs); }
+
+void CanvasView::stopTimer(int id) { kit::killTimer(hwnd(), id); }
+
+void CanvasView::showCursor(kit::Cursor cursor) { kit::setCursor(cursor); }
+
+bool CanvasView::scrollToShow(gdi::Point p) {
+    if (!autoScroll(p.x, p.y)) return false;
+    kit::invalidateRect(hwnd(), std::nullopt, true);
+    return true;
+}
+
+gdi::Point CanvasView::pointerImagePoint() const {
+    const gdi::Point m = editorState.lastMousePos;
+    return canvasToImage({m.x + scrollX, m.y + scrollY});
+}
+
+kit::LResult CanvasView::onTimer(kit::WParam w, kit::LParam, bool& handled) {
+    if (w != kit::WParam(spray::TIMER_ID) || editorState.sprayTimerId == 0) {
+        handled = false;
+        return 0;
+    }
+    spray::tick(tools_);
+    return 0;
 }

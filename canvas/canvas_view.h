@@ -12,13 +12,12 @@
 // Paste in clipboard_commands.cpp, and what every committing tool shares in
 // tool_commit.cpp.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "canvas/preview_change.h"
+#include "canvas/tool_context.h"
 #include "image/edit_step.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
@@ -27,7 +26,7 @@
 
 class TextEntryDialog;
 
-class CanvasView : public kit::ScrollView, private RepaintSink {
+class CanvasView : public kit::ScrollView, private RepaintSink, private ToolHost {
 public:
     CanvasView();
     // Runs the window's destruction while the canvas's handlers exist, so
@@ -76,9 +75,6 @@ public:
     // the preview and the library cell.
     void invalidateImageRect(const gdi::Rect& imageRect);
     void refreshSelectionArea(const gdi::Rect& imageRect);
-    // Copies previewRect back from the image into the edit surface and
-    // repaints it; previewRect keeps its value.
-    void restorePreview();
 
     // Undo (silent: no redo record) and Redo of one step.
     void undo(bool silent);
@@ -94,27 +90,6 @@ public:
     // (5, 6, 7) or 0.
     bool isInsideImage(int cx, int cy) const;
     int hitSizeHandle(int cx, int cy) const;
-    // Repaints a changed image rectangle in the preview, the canvas (all of
-    // it when the view had to scroll to show point) and the library cell.
-    void refreshAfterDrawing(const gdi::Rect& imageRect, gdi::Point point);
-
-    // ---- Freehand tools, image coordinates (freehand.cpp, spray.cpp) -------
-    void pencilTo(int x, int y, gdi::ColorRef color);
-    // commit false draws the pointer preview into the edit surface only.
-    // With `from` (a move of a stroke under way) they stamp along the line
-    // from there, so that a fast move leaves no gaps.
-    void eraserAt(int x, int y, bool commit, std::optional<gdi::Point> from = std::nullopt);
-    void brushAt(int x, int y, gdi::ColorRef color, bool commit, std::optional<gdi::Point> from = std::nullopt);
-    static std::vector<gdi::Point> stampsTo(gdi::Point at, std::optional<gdi::Point> from,
-                                            const std::function<gdi::Point(gdi::Point)>& place);
-    void finishStamps(const gdi::DC& dc, bool commit, const gdi::Rect& lastStamp, gdi::Point at);
-    // Records the whole edit area, then fills from the seed, never past it.
-    void fillAt(int x, int y, gdi::ColorRef color);
-    // Posts the pixel's colour to the frame; a point outside the edit area
-    // picks nothing.
-    void pickColorAt(int x, int y, bool forRightButton);
-    // One dab at the pointer (the spray timer's tick).
-    void sprayTick();
 
     // ---- Shape tools, image coordinates (shape_tools.cpp) -------------------
     // Each takes the previous preview off the edit surface and draws the
@@ -265,23 +240,19 @@ private:
     void showShapeChange(gdi::Point pointer, bool scroll);
     canvas::SurfaceSnapshot previewBefore_;
 
+    // The tools' view of the canvas (tool_context.h), answered here.
+    void captureMouse() override;
+    void releaseMouse() override;
+    bool holdsMouse() const override { return holdsCapture(); }
+    bool startTimer(int id, int periodMs) override;
+    void stopTimer(int id) override;
+    void showCursor(kit::Cursor cursor) override;
+    bool scrollToShow(gdi::Point imagePoint) override;
+    gdi::Point pointerImagePoint() const override;
+    ToolContext tools_{editorState, editImage, *this, *this};
+    // A press starting a spray in this colour.
     void startSpray(gdi::ColorRef color);
     void stopSpray();
-    void killSprayTimer();
-
-    // What committing tools share (tool_commit.cpp). The edit area in edit
-    // coordinates.
-    gdi::Rect editArea() const;
-    // An edit step on the document and the edit surface, reporting here.
-    EditStep editStep();
-    // After a stamp into the edit surface: an edit step over the stamp's
-    // box (a record of the stroke under way, unless join says otherwise)
-    // copies the box into the document. A record that cannot be had takes
-    // the stamp back off the edit surface.
-    void commitStamp(const gdi::Rect& editRect, EditStep::Join join = EditStep::Join::Stroke);
-    // Copies between the two copies of the pixels, clipped to the edit area.
-    void editToDocument(const gdi::Rect& editRect);
-    void documentToEdit(const gdi::Rect& documentRect);
     // A context that inverts on the window through origin (client
     // coordinates moved by it), clipped to the client area.
     gdi::DC invertingDC(gdi::Point origin);

@@ -66,7 +66,7 @@ void CanvasView::addClipboardMessages() {
 gdi::Rect CanvasView::selectedArea() const {
     const EditorState& s = editorState;
     if (!s.selectionActive || !s.editBitmap) return {};
-    return canvas::normalizeRect(s.selectionRect).intersect(editArea());
+    return canvas::normalizeRect(s.selectionRect).intersect(tools_.editArea());
 }
 
 void CanvasView::copySelection(bool cut) {
@@ -97,7 +97,7 @@ void CanvasView::cutSelection() {
     EditorState& s = editorState;
     const gdi::Rect r = s.selectionRect;
     if (s.selectionFloating) {
-        documentToEdit(r.offset(s.editOriginX, s.editOriginY));
+        tools_.documentToEdit(r.offset(s.editOriginX, s.editOriginY));
         if (s.liftPending && s.undoList.lastId() == s.liftRecord && s.undoList.last().kind == UndoEmpty)
             s.undoList.popLast();
     } else if (!liftSelection(r)) {

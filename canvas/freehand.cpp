@@ -1,17 +1,16 @@
-// The freehand tools that paint where the pointer is: pencil, eraser,
-// brush, flood fill and colour picker. Each takes image coordinates of the
-// edit area; the document pixel is the same point plus the edit origin.
-
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "canvas/canvas_geometry.h"
-#include "canvas/canvas_view.h"
+#include "canvas/freehand.h"
 #include "canvas/stamps.h"
 #include "canvas/tool_geometry.h"
 #include "canvas/tool_sizes.h"
 #include "image/edit_image.h"
 #include "image/messages.h"
+#include "platform/kit/core/window.h"
 
 namespace {
 
@@ -33,28 +32,44 @@ bool paintPixel(gdi::Bitmap& b, int x, int y, gdi::ColorRef color) {
     return true;
 }
 
-bool canDraw(const EditorState& s) {
-    const Extent e = s.editSize();
-    return s.editBitmap && editImage.bitmap() && e.cx > 0 && e.cy > 0;
+// The stamps of one event: along the line from the stroke's last point, or
+// the one where the pointer is.
+std::vector<gdi::Point> stampsTo(gdi::Point at, std::optional<gdi::Point> from,
+                                 const std::function<gdi::Point(gdi::Point)>& place) {
+    if (!from) return {at};
+    std::vector<gdi::Point> stamps = canvas::strokeStamps(*from, at, place);
+    if (stamps.empty()) stamps.push_back(at);
+    return stamps;
+}
+
+// Everything the stamps touched goes into the document in one record when
+// they commit; the last stamp's box is the preview to take back later.
+void finishStamps(const ToolContext& tools, const gdi::DC& dc, bool commit, const gdi::Rect& lastStamp,
+                  gdi::Point at) {
+    if (commit) tools.commitStamp(dc.touched());
+    tools.state.previewRect = lastStamp;
+    tools.showChange(lastStamp.unite(dc.touched()), at);
 }
 
 }  // namespace
+
+namespace freehand {
 
 // A point next to the previous one is one pixel record; a farther one joins
 // the previous point with a line recorded as one region, so a slow stroke
 // is recorded pixel by pixel and a fast one segment by segment. A pixel
 // that has the colour already is recorded all the same but repaints
 // nothing: on a magnified canvas most moves stay on the pixel they were on.
-void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
-    EditorState& s = editorState;
-    if (!canDraw(s)) return;
+void pencilTo(const ToolContext& tools, gdi::Point p, gdi::ColorRef color) {
+    EditorState& s = tools.state;
+    if (!tools.canDraw()) return;
     const Extent e = s.editSize();
-    x = std::clamp(x, 0, e.cx - 1);
-    y = std::clamp(y, 0, e.cy - 1);
-    gdi::Bitmap& doc = *editImage.bitmap();
+    const int x = std::clamp(p.x, 0, e.cx - 1);
+    const int y = std::clamp(p.y, 0, e.cy - 1);
+    gdi::Bitmap& doc = *tools.image.bitmap();
     const gdi::Point origin{s.editOriginX, s.editOriginY};
     const gdi::Point last = s.lastStrokePoint;
-    EditStep step = editStep();
+    EditStep step = tools.editStep();
     gdi::Rect changed{x, y, x + 1, y + 1};
     if (std::abs(x - last.x) <= 1 && std::abs(y - last.y) <= 1) {
         if (!step.openPixel({x, y})) return;
@@ -73,83 +88,68 @@ void CanvasView::pencilTo(int x, int y, gdi::ColorRef color) {
         pencilLine(docDC, from, {x, y}, color);
     }
     step.commit(EditStep::Join::Stroke, changed);
-    if (autoScroll(x, y)) kit::invalidateRect(hwnd(), std::nullopt, true);
+    tools.host.scrollToShow({x, y});
 }
 
 // The eraser is a square in the right button's colour with its top-left
 // corner at the pointer, kept inside the edit area.
-void CanvasView::eraserAt(int x, int y, bool commit, std::optional<gdi::Point> from) {
-    EditorState& s = editorState;
-    if (!canDraw(s)) return;
+void eraserAt(const ToolContext& tools, gdi::Point p, bool commit, std::optional<gdi::Point> from) {
+    EditorState& s = tools.state;
+    if (!tools.canDraw()) return;
     const Extent e = s.editSize();
     const int side = sizeAt(ERASER_SIZES, s.eraserSizeIndex);
-    const auto place = [&](gdi::Point p) {
-        return gdi::Point{canvas::eraserEdge(p.x, side, e.cx), canvas::eraserEdge(p.y, side, e.cy)};
+    const auto place = [&](gdi::Point q) {
+        return gdi::Point{canvas::eraserEdge(q.x, side, e.cx), canvas::eraserEdge(q.y, side, e.cy)};
     };
     gdi::DC dc(s.editBitmap.get());
     dc.pen = {gdi::PenStyle::Solid, 1, s.rightColor};
     dc.brush = gdi::Brush::solid(s.rightColor);
-    const gdi::Point at = place({x, y});
+    const gdi::Point at = place(p);
     for (gdi::Point q : stampsTo(at, from, place)) dc.rectangle({q.x, q.y, q.x + side, q.y + side});
-    finishStamps(dc, commit, {at.x, at.y, at.x + side, at.y + side}, at);
+    finishStamps(tools, dc, commit, {at.x, at.y, at.x + side, at.y + side}, at);
 }
 
-void CanvasView::brushAt(int x, int y, gdi::ColorRef color, bool commit, std::optional<gdi::Point> from) {
-    EditorState& s = editorState;
+void brushAt(const ToolContext& tools, gdi::Point p, gdi::ColorRef color, bool commit,
+             std::optional<gdi::Point> from) {
+    EditorState& s = tools.state;
     const int shape = s.brushShapeIndex;
     if (shape < 0 || shape >= BRUSH_SHAPE_COUNT || !s.brushShapes[std::size_t(shape)]) return;
-    if (!canDraw(s)) return;
+    if (!tools.canDraw()) return;
     const Extent e = s.editSize();
-    const auto place = [&](gdi::Point p) {
-        return gdi::Point{std::clamp(p.x, 0, e.cx - 1), std::clamp(p.y, 0, e.cy - 1)};
+    const auto place = [&](gdi::Point q) {
+        return gdi::Point{std::clamp(q.x, 0, e.cx - 1), std::clamp(q.y, 0, e.cy - 1)};
     };
     const int half = BRUSH_SIZES[std::size_t(shape)] / 2;
     gdi::DC dc(s.editBitmap.get());
-    const gdi::Point at = place({x, y});
+    const gdi::Point at = place(p);
     for (gdi::Point q : stampsTo(at, from, place)) canvas::brushStamp(dc, shape, q.x, q.y, color);
-    finishStamps(dc, commit, {at.x - half - 1, at.y - half - 1, at.x + half + 1, at.y + half + 1}, at);
-}
-
-// The stamps of one event: along the line from the stroke's last point, or
-// the one where the pointer is.
-std::vector<gdi::Point> CanvasView::stampsTo(gdi::Point at, std::optional<gdi::Point> from,
-                                             const std::function<gdi::Point(gdi::Point)>& place) {
-    if (!from) return {at};
-    std::vector<gdi::Point> stamps = canvas::strokeStamps(*from, at, place);
-    if (stamps.empty()) stamps.push_back(at);
-    return stamps;
-}
-
-// Everything the stamps touched goes into the document in one record when
-// they commit; the last stamp's box is the preview to take back later.
-void CanvasView::finishStamps(const gdi::DC& dc, bool commit, const gdi::Rect& lastStamp, gdi::Point at) {
-    if (commit) commitStamp(dc.touched());
-    editorState.previewRect = lastStamp;
-    refreshAfterDrawing(lastStamp.unite(dc.touched()), at);
+    finishStamps(tools, dc, commit, {at.x - half - 1, at.y - half - 1, at.x + half + 1, at.y + half + 1}, at);
 }
 
 // The whole edit area is recorded first. The fill runs in the document,
 // bounded by the edit area, so in library mode it stops at the pictogram's
 // border even where the neighbour has the seed's colour. A seed outside
 // the edit area fills nothing.
-void CanvasView::fillAt(int x, int y, gdi::ColorRef color) {
-    EditorState& s = editorState;
-    if (!canDraw(s)) return;
-    EditStep step = editStep();
-    if (!step.openRect(editArea())) return;
+void fillAt(const ToolContext& tools, gdi::Point seed, gdi::ColorRef color) {
+    const EditorState& s = tools.state;
+    if (!tools.canDraw()) return;
+    EditStep step = tools.editStep();
+    if (!step.openRect(tools.editArea())) return;
     const gdi::Rect area = step.documentRect();
-    gdi::DC dc(editImage.bitmap());
+    gdi::DC dc(tools.image.bitmap());
     dc.clip = area;
     dc.brush = gdi::Brush::solid(color);
-    dc.floodFill(x + s.editOriginX, y + s.editOriginY);
-    documentToEdit(area);
+    dc.floodFill(seed.x + s.editOriginX, seed.y + s.editOriginY);
+    tools.documentToEdit(area);
     step.commit(EditStep::Join::Alone);
 }
 
-void CanvasView::pickColorAt(int x, int y, bool forRightButton) {
-    const EditorState& s = editorState;
-    const gdi::Bitmap* doc = editImage.bitmap();
-    if (!doc || !editArea().contains({x, y}) || !kit::isWindow(s.frameWindow)) return;
-    const gdi::ColorRef c = doc->getPixel(x + s.editOriginX, y + s.editOriginY);
+void pickColorAt(const ToolContext& tools, gdi::Point p, bool forRightButton) {
+    const EditorState& s = tools.state;
+    const gdi::Bitmap* doc = tools.image.bitmap();
+    if (!doc || !tools.editArea().contains(p) || !kit::isWindow(s.frameWindow)) return;
+    const gdi::ColorRef c = doc->getPixel(p.x + s.editOriginX, p.y + s.editOriginY);
     kit::postMessage(s.frameWindow, forRightButton ? UM_PICK_RIGHT_COLOR : UM_PICK_LEFT_COLOR, 0, c);
 }
+
+}  // namespace freehand

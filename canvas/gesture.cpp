@@ -14,6 +14,7 @@
 //   image size   finish: given up;                       cancel: goes on
 
 #include "canvas/canvas_view.h"
+#include "canvas/spray.h"
 #include "canvas/text_entry_dialog.h"
 #include "canvas/tool_values.h"
 #include "image/messages.h"
@@ -98,7 +99,7 @@ void CanvasView::Gesture::cancelIdle() {
 // the newest step would take another one back.
 void CanvasView::cancelStroke() {
     EditorState& s = editorState;
-    killSprayTimer();
+    spray::stopTimer(tools_);
     gesture_.end();
     const bool whole = s.closeStroke();
     if (holdsCapture()) kit::releaseCapture();
@@ -110,13 +111,13 @@ void CanvasView::cancelStroke() {
 void CanvasView::settle(SettleReason why) {
     EditorState& s = editorState;
     if (why == SETTLE_DESTROY) {
-        killSprayTimer();
+        spray::stopTimer(tools_);
         closeTextEntry();
         return;
     }
     eraseFeedback();
     gesture_.finish();
-    restorePreview();
+    tools_.restorePreview();
     if (why == SETTLE_IMAGE_REPLACED) {
         if (textToolCurrent()) commitText();
         else dropSelection();

@@ -14,10 +14,13 @@
 // Pressing one of the three image-size handles enters the transient
 // ToolResizeImage until the left release, which returns to previousTool.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
+#include "canvas/freehand.h"
+#include "canvas/spray.h"
 #include "canvas/tool_geometry.h"
 #include "canvas/tool_values.h"
 #include "image/messages.h"
@@ -54,7 +57,7 @@ bool CanvasView::paintsOrInside(const MouseEvent& e) const { return e.inside || 
 // Leaving the window takes the pointer's preview away.
 kit::LResult CanvasView::onMouseLeave(kit::WParam, kit::LParam, bool&) {
     const int tool = editorState.currentTool;
-    if ((tool == ToolEraser || tool == ToolBrush) && !holdsCapture()) restorePreview();
+    if ((tool == ToolEraser || tool == ToolBrush) && !holdsCapture()) tools_.restorePreview();
     return 0;
 }
 
@@ -120,26 +123,26 @@ void CanvasView::moveTool(const MouseEvent& e) {
     switch (s.currentTool) {
     case ToolResizeImage: moveResizeDrag(e.canvas); break;
     case ToolColorPick:
-        if (e.left()) pickColorAt(p.x, p.y, false);
-        else if (e.right()) pickColorAt(p.x, p.y, true);
+        if (e.left()) freehand::pickColorAt(tools_, p, false);
+        else if (e.right()) freehand::pickColorAt(tools_, p, true);
         break;
     case ToolPencil:
         if (!holdsCapture()) break;
-        if (e.left()) pencilTo(p.x, p.y, s.leftColor);
-        else if (e.right()) pencilTo(p.x, p.y, s.rightColor);
+        if (e.left()) freehand::pencilTo(tools_, p, s.leftColor);
+        else if (e.right()) freehand::pencilTo(tools_, p, s.rightColor);
         break;
     case ToolEraser:
-        restorePreview();
+        tools_.restorePreview();
         if (!paintsOrInside(e)) break;
-        eraserAt(p.x, p.y, e.left() && holdsCapture(), strokeFrom(e.left()));
+        freehand::eraserAt(tools_, p, e.left() && holdsCapture(), strokeFrom(e.left()));
         break;
     case ToolBrush: {
-        restorePreview();
+        tools_.restorePreview();
         if (!paintsOrInside(e)) break;
         const bool commit = p != s.lastStrokePoint && holdsCapture();
-        if (e.left()) brushAt(p.x, p.y, s.leftColor, commit, strokeFrom(commit));
-        else if (e.right()) brushAt(p.x, p.y, s.rightColor, commit, strokeFrom(commit));
-        else brushAt(p.x, p.y, s.leftColor, false);
+        if (e.left()) freehand::brushAt(tools_, p, s.leftColor, commit, strokeFrom(commit));
+        else if (e.right()) freehand::brushAt(tools_, p, s.rightColor, commit, strokeFrom(commit));
+        else freehand::brushAt(tools_, p, s.leftColor, false);
         break;
     }
     case ToolSpray:
@@ -192,11 +195,11 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
         beginResizeDrag(handle);
     } else if (!(textToolCurrent() ? pressTextBox(e) : pressSelection(e))) {
         switch (s.currentTool) {
-        case ToolColorPick: pickColorAt(p.x, p.y, false); break;
+        case ToolColorPick: freehand::pickColorAt(tools_, p, false); break;
         case ToolPencil: beginPencilStroke(p, s.leftColor); break;
         case ToolFill:
             s.anchorPoint = p;
-            fillAt(p.x, p.y, s.leftColor);
+            freehand::fillAt(tools_, p, s.leftColor);
             break;
         case ToolEraser:
         case ToolBrush: beginStampStroke(e, s.currentTool == ToolEraser, s.leftColor); break;
@@ -221,7 +224,7 @@ kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& hand
     const MouseEvent e = mouseEvent(w, l);
     switch (editorState.currentTool) {
     case ToolResizeImage: finishResizeDrag(e.flags & kit::MK_SHIFT); break;
-    case ToolColorPick: pickColorAt(e.image.x, e.image.y, false); break;
+    case ToolColorPick: freehand::pickColorAt(tools_, e.image, false); break;
     case ToolPencil:
     case ToolEraser:
     case ToolBrush: endStroke(); break;
@@ -252,9 +255,9 @@ kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& h
     const MouseEvent e = mouseEvent(w, l);
     const gdi::Point p = e.image;
     switch (s.currentTool) {
-    case ToolColorPick: pickColorAt(p.x, p.y, true); break;
+    case ToolColorPick: freehand::pickColorAt(tools_, p, true); break;
     case ToolPencil: beginPencilStroke(p, s.rightColor); break;
-    case ToolFill: fillAt(p.x, p.y, s.rightColor); break;
+    case ToolFill: freehand::fillAt(tools_, p, s.rightColor); break;
     case ToolBrush: beginStampStroke(e, false, s.rightColor); break;
     case ToolSpray: startSpray(s.rightColor); break;
     case ToolLine:
@@ -270,7 +273,7 @@ kit::LResult CanvasView::onRightButtonDown(kit::WParam w, kit::LParam l, bool& h
 kit::LResult CanvasView::onRightButtonUp(kit::WParam w, kit::LParam l, bool& handled) {
     const MouseEvent e = mouseEvent(w, l);
     switch (editorState.currentTool) {
-    case ToolColorPick: pickColorAt(e.image.x, e.image.y, true); break;
+    case ToolColorPick: freehand::pickColorAt(tools_, e.image, true); break;
     case ToolPencil:
     case ToolBrush: endStroke(); break;
     case ToolSpray: stopSpray(); break;
@@ -291,7 +294,7 @@ void CanvasView::beginPencilStroke(gdi::Point p, gdi::ColorRef color) {
     // The stroke starts here, not at the point of the event before.
     s.lastStrokePoint = p;
     gesture_.begin(Gesture::Kind::Stroke);
-    pencilTo(p.x, p.y, color);
+    freehand::pencilTo(tools_, p, color);
     kit::setCapture(hwnd());
 }
 
@@ -304,10 +307,20 @@ void CanvasView::beginStampStroke(const MouseEvent& e, bool erase, gdi::ColorRef
     editorState.closeStroke();
     gesture_.begin(Gesture::Kind::Stroke);
     // The pointer preview may stand elsewhere: it goes before the stamp.
-    restorePreview();
-    if (erase) eraserAt(p.x, p.y, true);
-    else brushAt(p.x, p.y, color, true);
+    tools_.restorePreview();
+    if (erase) freehand::eraserAt(tools_, p, true);
+    else freehand::brushAt(tools_, p, color, true);
     kit::setCapture(hwnd());
+}
+
+void CanvasView::startSpray(gdi::ColorRef color) {
+    gesture_.begin(Gesture::Kind::Spray);
+    spray::start(tools_, color);
+}
+
+void CanvasView::stopSpray() {
+    gesture_.end();
+    spray::stop(tools_);
 }
 
 // A tool switch ends a stroke also when another window holds the mouse (a
@@ -316,4 +329,19 @@ void CanvasView::endStroke() {
     gesture_.end();
     editorState.closeStroke();
     if (holdsCapture()) kit::releaseCapture();
+}
+
+// The position pane shows the pixel under the pointer; a point outside the
+// edit area shows the nearest pixel rather than a coordinate wrapped through
+// 16 bits. Only the canvas writes the position and size panes, so a post
+// equal to the last one would change nothing on them and is left out: most
+// moves of a magnified stroke stay on the same pixel.
+void CanvasView::postStatus(gdi::Point p, kit::LParam size) {
+    const Extent e = editorState.editSize();
+    const int x = std::clamp(p.x, 0, std::max(e.cx - 1, 0));
+    const int y = std::clamp(p.y, 0, std::max(e.cy - 1, 0));
+    const kit::WParam position = kit::makeLong(x, y);
+    if (position == lastStatus_.position && size == lastStatus_.size) return;
+    if (kit::postMessage(editorState.frameWindow, UM_UPDATE_STATUS, position, size))
+        lastStatus_ = {position, size};
 }

@@ -78,19 +78,19 @@ bool CanvasView::captureSelection() {
 bool CanvasView::liftSelection(const gdi::Rect& rect) {
     EditorState& s = editorState;
     if (!s.editBitmap) return false;
-    EditStep step = editStep();
+    EditStep step = tools_.editStep();
     if (!step.openRect(rect)) return false;
     const gdi::Rect r = step.editRect();
     gdi::DC edit(s.editBitmap.get());
     if (canvas::selectionUsesMask(s) && s.selectionMaskCopy) {
-        documentToEdit(r.offset(s.editOriginX, s.editOriginY));
+        tools_.documentToEdit(r.offset(s.editOriginX, s.editOriginY));
         edit.brush = gdi::Brush::solid(s.rightColor);
         edit.bitBlt(r.left, r.top, r.width(), r.height(), gdi::DC(s.selectionMaskCopy.get()),
                     r.left - rect.left, r.top - rect.top, gdi::Rop::MaskFillBrush);
     } else {
         edit.fillRect(r, gdi::Brush::solid(s.rightColor));
     }
-    editToDocument(r);
+    tools_.editToDocument(r);
     step.commit(EditStep::Join::Pending, {});
     return true;
 }
@@ -98,14 +98,14 @@ bool CanvasView::liftSelection(const gdi::Rect& rect) {
 void CanvasView::stampSelection(const gdi::Rect& rect) {
     EditorState& s = editorState;
     if (!s.editBitmap) return;
-    EditStep step = editStep();
+    EditStep step = tools_.editStep();
     if (!step.openRect(rect)) {
         // Without a record the stamp would be final: the floating pixels go.
-        documentToEdit(rect.offset(s.editOriginX, s.editOriginY));
+        tools_.documentToEdit(rect.offset(s.editOriginX, s.editOriginY));
         return;
     }
     canvas::drawFloating(*s.editBitmap, rect, s);
-    editToDocument(rect);
+    tools_.editToDocument(rect);
     step.commit(EditStep::Join::Alone, {});
     s.joinLift();
 }
@@ -121,8 +121,8 @@ void CanvasView::dropSelection() {
     if (s.selectionFloating || s.liftPending) {
         stampSelection(s.selectionRect);
     } else {
-        documentToEdit(s.selectionSourceRect.offset(s.editOriginX, s.editOriginY));
-        documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
+        tools_.documentToEdit(s.selectionSourceRect.offset(s.editOriginX, s.editOriginY));
+        tools_.documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
     }
     releaseMasks();
     refreshSelectionArea(s.selectionSourceRect);
@@ -165,8 +165,8 @@ void CanvasView::restyleSelection() {
     if (canvas::selectionUsesMask(s)) rebuildMasks();
     const bool selecting = s.currentTool == ToolSelectRect || s.currentTool == ToolSelectFree;
     if (!selecting || !s.selectionFloating || !s.editBitmap) return;
-    documentToEdit(s.selectionSourceRect.offset(s.editOriginX, s.editOriginY));
-    documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(s.selectionSourceRect.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(s.selectionRect.offset(s.editOriginX, s.editOriginY));
     canvas::drawFloating(*s.editBitmap, s.selectionRect, s);
     refreshSelectionArea(s.selectionSourceRect);
     refreshSelectionArea(s.selectionRect);

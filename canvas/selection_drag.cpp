@@ -78,7 +78,7 @@ void CanvasView::moveFloating(gdi::Point q, bool final) {
         for (gdi::Point& p : s.lassoPoints) p = {p.x + dx, p.y + dy};
     }
     const gdi::Rect old = s.dragRect;
-    documentToEdit(old.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(old.offset(s.editOriginX, s.editOriginY));
     s.dragRect = n;
     canvas::drawFloating(*s.editBitmap, n, s);
     if (autoScroll(q.x, q.y)) {
@@ -186,7 +186,7 @@ void CanvasView::applyStretch(const gdi::Rect& n, const gdi::Rect& o) {
     }
     replaceSelectionBitmap(std::move(pixels));
     const gdi::Rect restore = s.selectionFloating ? o : s.selectionSourceRect;
-    documentToEdit(restore.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(restore.offset(s.editOriginX, s.editOriginY));
     canvas::drawFloating(*s.editBitmap, n, s);
     refreshSelectionArea(o);
     s.selectionRect = n;
@@ -231,7 +231,7 @@ void CanvasView::cancelDrag(bool undoSelection) {
     s.dragHandle = 0;
     if (undoSelection) undo(true);
     else dropSelection();
-    documentToEdit(s.dragRect.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(s.dragRect.offset(s.editOriginX, s.editOriginY));
     refreshSelectionArea(s.dragRect);
     kit::updateWindow(hwnd());
 }

@@ -75,7 +75,7 @@ void CanvasView::takeLassoOff() {
     EditorState& s = editorState;
     if (s.lassoPoints.empty()) return;
     const gdi::Rect area = lassoArea();
-    documentToEdit(area.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(area.offset(s.editOriginX, s.editOriginY));
     refreshSelectionArea(area);
     s.lassoPoints.clear();
 }
@@ -110,7 +110,7 @@ void CanvasView::finishLasso(const MouseEvent&) {
     if (s.toolStage == 0) return;
     if (s.selectionActive) dropSelection();
     const gdi::Rect area = lassoArea();
-    documentToEdit(area.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(area.offset(s.editOriginX, s.editOriginY));
     s.toolStage = 0;
     s.previewRect = {};
     kit::releaseCapture();

@@ -111,7 +111,7 @@ void CanvasView::cancelShapeTool() {
     gesture_.end();
     if (s.toolStage == 0) return;
     s.toolStage = 0;
-    restorePreview();
+    tools_.restorePreview();
     s.previewRect = {};
     kit::releaseCapture();
 }

@@ -104,7 +104,7 @@ void CanvasView::lineToolAt(int x, int y, gdi::ColorRef color, bool commit) {
         gdi::walkLine(s.anchorPoint, p, [&](int i, int j) { canvas::brushStamp(dc, shape, i, j, color); });
     canvas::brushStamp(dc, shape, p.x, p.y, color);
     s.previewRect = r;
-    if (commit) commitStamp(r);
+    if (commit) tools_.commitStamp(r);
     showShapeChange(p, !hovering);
 }
 
@@ -146,7 +146,7 @@ void CanvasView::curveToolAt(int x, int y, gdi::ColorRef color, bool commit) {
         dc.setPixel(c[2].x, c[2].y, color);
     }
     s.previewRect = r;
-    if (commit) commitStamp(r);
+    if (commit) tools_.commitStamp(r);
     showShapeChange(p, true);
 }
 
@@ -182,15 +182,15 @@ void CanvasView::closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRi
     default: dc.rectangle(box); break;
     }
     s.previewRect = reach;
-    if (commit) commitStamp(reach);
+    if (commit) tools_.commitStamp(reach);
     showShapeChange(p, !commit);
 }
 
 void CanvasView::takePreviewOff(const gdi::Rect& next) {
     EditorState& s = editorState;
     const gdi::Rect old = s.previewRect;
-    previewBefore_.take(*s.editBitmap, canvas::normalizeRect(old).unite(next).intersect(editArea()));
-    if (old != gdi::Rect{}) documentToEdit(old.offset(s.editOriginX, s.editOriginY));
+    previewBefore_.take(*s.editBitmap, canvas::normalizeRect(old).unite(next).intersect(tools_.editArea()));
+    if (old != gdi::Rect{}) tools_.documentToEdit(old.offset(s.editOriginX, s.editOriginY));
     s.previewRect = {};
 }
 

@@ -126,7 +126,7 @@ void CanvasView::removeTextBox() {
     EditorState& s = editorState;
     if (!s.selectionActive) return;
     const gdi::Rect old = s.selectionRect;
-    documentToEdit(old.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(old.offset(s.editOriginX, s.editOriginY));
     refreshSelectionArea(old);
     s.selectionDC.selectBitmap(nullptr);
     s.selectionBitmap.reset();
@@ -147,7 +147,7 @@ void CanvasView::commitText() {
     if (s.selectionBitmap && s.editBitmap && !box.isEmpty()) {
         gdi::DC(s.editBitmap.get()).bitBlt(box.left, box.top, box.width(), box.height(),
                                            gdi::DC(s.selectionBitmap.get()), 0, 0);
-        commitStamp(box, EditStep::Join::Alone);
+        tools_.commitStamp(box, EditStep::Join::Alone);
     }
     s.selectionDC.selectBitmap(nullptr);
     s.selectionBitmap.reset();
@@ -225,7 +225,7 @@ void CanvasView::endTextDrag() {
 void CanvasView::cancelTextDrag() {
     EditorState& s = editorState;
     const gdi::Rect dragged = s.dragRect;
-    documentToEdit(dragged.offset(s.editOriginX, s.editOriginY));
+    tools_.documentToEdit(dragged.offset(s.editOriginX, s.editOriginY));
     s.dragRect = s.selectionRect;
     endTextDrag();
     if (s.selectionBitmap && s.editBitmap) canvas::drawTextBox(*s.editBitmap, s.selectionRect, *s.selectionBitmap);

@@ -15,6 +15,7 @@
 #include "platform/kit/core/window.h"
 #include "resources/commands.h"
 #include "tests/app/harness.h"
+#include "tests/canvas/pixel_changes.h"
 
 namespace canvasfix {
 
@@ -94,17 +95,6 @@ inline std::string firstMismatch(const gdi::Bitmap& bmp, const std::function<gdi
 // The colours of a picture, as what firstMismatch expects.
 inline std::function<gdi::ColorRef(int, int)> pixelsOf(const gdi::Bitmap& picture) {
     return [&picture](int x, int y) { return picture.getPixel(x, y); };
-}
-
-// The document pixels for which changed() says whether they differ from
-// before, as a list of points.
-inline std::vector<gdi::Point> changedPixels(const gdi::Bitmap& before) {
-    std::vector<gdi::Point> out;
-    const gdi::Bitmap& now = *editImage.bitmap();
-    for (int y = 0; y < now.height(); ++y)
-        for (int x = 0; x < now.width(); ++x)
-            if (now.getValue(x, y) != before.getValue(x, y)) out.push_back({x, y});
-    return out;
 }
 
 // Library mode switched on as its toggle does. The toggle refuses a picture
