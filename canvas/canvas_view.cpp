@@ -266,6 +266,22 @@ gdi::Point CanvasView::pointerImagePoint() const {
     return canvasToImage({m.x + scrollX, m.y + scrollY});
 }
 
+void CanvasView::showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) {
+    const kit::Hwnd preview = editorState.previewWindow;
+    const bool scrolled = scroll && autoScroll(pointer.x, pointer.y);
+    for (const gdi::Rect& band : bands) {
+        showInOtherViews(band);
+        if (kit::isWindow(preview)) kit::updateWindow(preview);
+        if (scrolled) continue;
+        kit::invalidateRect(hwnd(), imageRectToClient(band), false);
+        kit::updateWindow(hwnd());
+    }
+    if (scrolled) {
+        kit::invalidateRect(hwnd(), std::nullopt, true);
+        kit::updateWindow(hwnd());
+    }
+}
+
 kit::LResult CanvasView::onTimer(kit::WParam w, kit::LParam, bool& handled) {
     if (w != kit::WParam(spray::TIMER_ID) || editorState.sprayTimerId == 0) {
         handled = false;

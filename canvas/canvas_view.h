@@ -16,7 +16,7 @@
 #include <optional>
 #include <span>
 
-#include "canvas/preview_change.h"
+#include "canvas/shape_tools.h"
 #include "canvas/tool_context.h"
 #include "image/edit_step.h"
 #include "image/editor_state.h"
@@ -90,16 +90,6 @@ public:
     // (5, 6, 7) or 0.
     bool isInsideImage(int cx, int cy) const;
     int hitSizeHandle(int cx, int cy) const;
-
-    // ---- Shape tools, image coordinates (shape_tools.cpp) -------------------
-    // Each takes the previous preview off the edit surface and draws the
-    // figure there; commit false leaves it as the preview, commit true also
-    // records the figure's rectangle and copies it into the document,
-    // clipped to the edit area.
-    void lineToolAt(int x, int y, gdi::ColorRef color, bool commit);
-    void curveToolAt(int x, int y, gdi::ColorRef color, bool commit);
-    void rectangleToolAt(int x, int y, bool useRightButton, bool commit);
-    void ellipseToolAt(int x, int y, bool useRightButton, bool commit);
 
     // The size lParam of UM_UPDATE_STATUS that clears the size pane.
 
@@ -228,17 +218,6 @@ private:
     void moveShapeTool(const MouseEvent& e);
     void releaseShapeTool(const MouseEvent& e, bool rightButton);
     void cancelShapeTool();
-    // The rectangle, rounded rectangle and ellipse from anchorPoint to (x, y).
-    void closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRightButton, bool commit);
-    // Before a figure is drawn within next: notes the edit surface under the
-    // old preview and next, then takes the old preview off (from the
-    // document, without repainting).
-    void takePreviewOff(const gdi::Rect& next);
-    // After it: repaints what changed since takePreviewOff in the canvas
-    // (all of it when, with scroll, the view had to scroll to show pointer),
-    // the preview and the library cell.
-    void showShapeChange(gdi::Point pointer, bool scroll);
-    canvas::SurfaceSnapshot previewBefore_;
 
     // The tools' view of the canvas (tool_context.h), answered here.
     void captureMouse() override;
@@ -249,7 +228,9 @@ private:
     void showCursor(kit::Cursor cursor) override;
     bool scrollToShow(gdi::Point imagePoint) override;
     gdi::Point pointerImagePoint() const override;
+    void showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) override;
     ToolContext tools_{editorState, editImage, *this, *this};
+    ShapeTools shapes_{tools_};
     // A press starting a spray in this colour.
     void startSpray(gdi::ColorRef color);
     void stopSpray();

@@ -37,7 +37,7 @@ void CanvasView::pressShapeTool(const MouseEvent& e, bool rightButton) {
     case ToolLine:
         s.toolStage += 1;
         s.anchorPoint = p;
-        lineToolAt(p.x, p.y, color, false);
+        shapes_.lineAt(p, color, false);
         break;
     case ToolCurve:
         if (s.toolStage == 0) {
@@ -46,14 +46,14 @@ void CanvasView::pressShapeTool(const MouseEvent& e, bool rightButton) {
         } else if (s.toolStage == 2) {
             s.toolStage = 3;
         }
-        curveToolAt(p.x, p.y, color, false);
+        shapes_.curveAt(p, color, false);
         break;
     default:
         eraseFeedback();
         s.toolStage += 1;
         s.anchorPoint = p;
-        if (s.currentTool == ToolRectangle) rectangleToolAt(p.x, p.y, rightButton, false);
-        else ellipseToolAt(p.x, p.y, rightButton, false);
+        if (s.currentTool == ToolRectangle) shapes_.rectangleAt(p, rightButton, false);
+        else shapes_.ellipseAt(p, rightButton, false);
         break;
     }
     s.closeStroke();
@@ -65,15 +65,15 @@ void CanvasView::moveShapeTool(const MouseEvent& e) {
     const gdi::Point p = e.image;
     const gdi::ColorRef color = e.right() ? s.rightColor : s.leftColor;
     switch (s.currentTool) {
-    case ToolLine: lineToolAt(p.x, p.y, color, false); break;
-    case ToolCurve: curveToolAt(p.x, p.y, color, false); break;
+    case ToolLine: shapes_.lineAt(p, color, false); break;
+    case ToolCurve: shapes_.curveAt(p, color, false); break;
     default:
         if (s.toolStage == 0) {
             hoverCrossHair(e);
             break;
         }
-        if (s.currentTool == ToolRectangle) rectangleToolAt(p.x, p.y, e.right(), false);
-        else ellipseToolAt(p.x, p.y, e.right(), false);
+        if (s.currentTool == ToolRectangle) shapes_.rectangleAt(p, e.right(), false);
+        else shapes_.ellipseAt(p, e.right(), false);
         break;
     }
 }
@@ -84,20 +84,20 @@ void CanvasView::releaseShapeTool(const MouseEvent& e, bool rightButton) {
     const gdi::Point p = e.image;
     const gdi::ColorRef color = rightButton ? s.rightColor : s.leftColor;
     switch (s.currentTool) {
-    case ToolLine: lineToolAt(p.x, p.y, color, true); break;
+    case ToolLine: shapes_.lineAt(p, color, true); break;
     case ToolCurve:
         if (s.toolStage == 1) {
             const Extent size = s.editSize();
             const gdi::Point end{std::clamp(p.x, 0, size.cx - 1), std::clamp(p.y, 0, size.cy - 1)};
             s.curvePoints = {s.anchorPoint, end, end};
             s.toolStage = 2;
-            curveToolAt(end.x, end.y, color, false);
+            shapes_.curveAt(end, color, false);
             return;
         }
-        curveToolAt(p.x, p.y, color, true);
+        shapes_.curveAt(p, color, true);
         break;
-    case ToolRectangle: rectangleToolAt(p.x, p.y, rightButton, true); break;
-    default: ellipseToolAt(p.x, p.y, rightButton, true); break;
+    case ToolRectangle: shapes_.rectangleAt(p, rightButton, true); break;
+    default: shapes_.ellipseAt(p, rightButton, true); break;
     }
     s.toolStage = 0;
     s.previewRect = {};

@@ -1,27 +1,17 @@
-// The shape tools' figures: the line drawn with the brush stamp, the cubic
-// Bezier curve, and the rectangle, rounded rectangle and ellipse in their
-// three styles. Each takes the previous preview off the edit surface, draws
-// the figure there and records its extent in previewRect; a commit then
-// records that rectangle and copies it into the document, so that it holds
-// the final figure alone. The edit surface is the open pictogram in library
-// mode, so no figure reaches a neighbour. Only the pixels that changed on
-// the edit surface are repainted.
+// A commit copies only the figure's rectangle into the document, so that it
+// holds the final figure alone. The edit surface is the open pictogram in
+// library mode, so no figure reaches a neighbour. Only the pixels that
+// changed on the edit surface are repainted.
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "canvas/canvas_geometry.h"
-#include "canvas/canvas_view.h"
+#include "canvas/shape_tools.h"
 #include "canvas/stamps.h"
 #include "canvas/tool_sizes.h"
-#include "image/edit_image.h"
 
 namespace {
-
-bool canDraw(const EditorState& s) {
-    const Extent e = s.editSize();
-    return s.editBitmap && editImage.bitmap() && e.cx > 0 && e.cy > 0;
-}
 
 gdi::Point clampToEdit(const EditorState& s, int x, int y) {
     const Extent e = s.editSize();
@@ -87,12 +77,12 @@ gdi::Rect curveReach(gdi::Rect r, gdi::Point p, const gdi::Rect& controlBox) {
 // drag the stamp goes down at every point the line walker gives from the
 // anchor to the pointer and once more at the pointer, so that the dot
 // brush draws a one-pixel line with both ends.
-void CanvasView::lineToolAt(int x, int y, gdi::ColorRef color, bool commit) {
-    EditorState& s = editorState;
+void ShapeTools::lineAt(gdi::Point pointer, gdi::ColorRef color, bool commit) {
+    EditorState& s = tools_.state;
     const int shape = s.brushShapeIndex;
     if (shape < 0 || shape >= BRUSH_SHAPE_COUNT || !s.brushShapes[std::size_t(shape)]) return;
-    if (!canDraw(s)) return;
-    const gdi::Point p = clampToEdit(s, x, y);
+    if (!tools_.canDraw()) return;
+    const gdi::Point p = clampToEdit(s, pointer.x, pointer.y);
     const bool hovering = s.toolStage == 0;
     // The largest stamp reaches 4 pixels from its point; one more for the
     // pixels' edges.
@@ -105,7 +95,7 @@ void CanvasView::lineToolAt(int x, int y, gdi::ColorRef color, bool commit) {
     canvas::brushStamp(dc, shape, p.x, p.y, color);
     s.previewRect = r;
     if (commit) tools_.commitStamp(r);
-    showShapeChange(p, !hovering);
+    showChange(p, !hovering);
 }
 
 // The curve in its stages (toolStage): 0 a w by w square at the pointer;
@@ -113,11 +103,11 @@ void CanvasView::lineToolAt(int x, int y, gdi::ColorRef color, bool commit) {
 // pointer; 3 the first control point kept and the second at the pointer.
 // The end point is curvePoints[2], fixed at the first release. In stages 2
 // and 3 the pointer is not clamped: the curve may leave the edit area.
-void CanvasView::curveToolAt(int x, int y, gdi::ColorRef color, bool commit) {
-    EditorState& s = editorState;
-    if (!canDraw(s)) return;
+void ShapeTools::curveAt(gdi::Point pointer, gdi::ColorRef color, bool commit) {
+    EditorState& s = tools_.state;
+    if (!tools_.canDraw()) return;
     const int w = penWidthOf(s), stage = s.toolStage;
-    const gdi::Point p = stage < 2 ? clampToEdit(s, x, y) : gdi::Point{x, y};
+    const gdi::Point p = stage < 2 ? clampToEdit(s, pointer.x, pointer.y) : pointer;
     const gdi::Point a = s.anchorPoint;
     auto& c = s.curvePoints;
     if (stage >= 2) {
@@ -147,26 +137,26 @@ void CanvasView::curveToolAt(int x, int y, gdi::ColorRef color, bool commit) {
     }
     s.previewRect = r;
     if (commit) tools_.commitStamp(r);
-    showShapeChange(p, true);
+    showChange(p, true);
 }
 
-void CanvasView::rectangleToolAt(int x, int y, bool useRightButton, bool commit) {
-    const gdi::Figure::Kind kind = editorState.shapeRounded ? gdi::Figure::RoundRect : gdi::Figure::Rectangle;
-    closedFigureAt(kind, x, y, useRightButton, commit);
+void ShapeTools::rectangleAt(gdi::Point p, bool useRightButton, bool commit) {
+    const gdi::Figure::Kind kind = tools_.state.shapeRounded ? gdi::Figure::RoundRect : gdi::Figure::Rectangle;
+    closedFigureAt(kind, p, useRightButton, commit);
 }
 
-void CanvasView::ellipseToolAt(int x, int y, bool useRightButton, bool commit) {
-    closedFigureAt(gdi::Figure::Ellipse, x, y, useRightButton, commit);
+void ShapeTools::ellipseAt(gdi::Point p, bool useRightButton, bool commit) {
+    closedFigureAt(gdi::Figure::Ellipse, p, useRightButton, commit);
 }
 
 // The figure fills the box of the anchor and the pointer, both inclusive,
 // whichever way the drag went. A wide pen puts half its width outside the
 // box, so the recorded rectangle is the box grown by w / 2 (also for the
 // filled style, whose pen is 1).
-void CanvasView::closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRightButton, bool commit) {
-    EditorState& s = editorState;
-    if (!canDraw(s)) return;
-    const gdi::Point p = clampToEdit(s, x, y);
+void ShapeTools::closedFigureAt(gdi::Figure::Kind kind, gdi::Point pointer, bool useRightButton, bool commit) {
+    EditorState& s = tools_.state;
+    if (!tools_.canDraw()) return;
+    const gdi::Point p = clampToEdit(s, pointer.x, pointer.y);
     const gdi::Rect r = boxOf({s.anchorPoint, p});
     const gdi::Rect box{r.left, r.top, r.right + 1, r.bottom + 1};
     const gdi::Rect reach = box.grown(penWidthOf(s) / 2);
@@ -183,32 +173,17 @@ void CanvasView::closedFigureAt(gdi::Figure::Kind kind, int x, int y, bool useRi
     }
     s.previewRect = reach;
     if (commit) tools_.commitStamp(reach);
-    showShapeChange(p, !commit);
+    showChange(p, !commit);
 }
 
-void CanvasView::takePreviewOff(const gdi::Rect& next) {
-    EditorState& s = editorState;
+void ShapeTools::takePreviewOff(const gdi::Rect& next) {
+    EditorState& s = tools_.state;
     const gdi::Rect old = s.previewRect;
-    previewBefore_.take(*s.editBitmap, canvas::normalizeRect(old).unite(next).intersect(tools_.editArea()));
+    before_.take(*s.editBitmap, canvas::normalizeRect(old).unite(next).intersect(tools_.editArea()));
     if (old != gdi::Rect{}) tools_.documentToEdit(old.offset(s.editOriginX, s.editOriginY));
     s.previewRect = {};
 }
 
-// Each band is painted at once, so that the canvas never unites two thin
-// strips into the box around them.
-void CanvasView::showShapeChange(gdi::Point pointer, bool scroll) {
-    const EditorState& s = editorState;
-    const bool scrolled = scroll && autoScroll(pointer.x, pointer.y);
-    const bool preview = kit::isWindow(s.previewWindow);
-    for (const gdi::Rect& band : previewBefore_.changedBands(*s.editBitmap)) {
-        showInOtherViews(band);
-        if (preview) kit::updateWindow(s.previewWindow);
-        if (scrolled) continue;
-        kit::invalidateRect(hwnd(), imageRectToClient(band), false);
-        kit::updateWindow(hwnd());
-    }
-    if (scrolled) {
-        kit::invalidateRect(hwnd(), std::nullopt, true);
-        kit::updateWindow(hwnd());
-    }
+void ShapeTools::showChange(gdi::Point pointer, bool scroll) {
+    tools_.host.showBands(before_.changedBands(*tools_.state.editBitmap), pointer, scroll);
 }

@@ -9,6 +9,8 @@
 // writes both copies, clipped to the edit area, so that in library mode no
 // tool reaches a neighbouring pictogram.
 
+#include <span>
+
 #include "image/edit_image.h"
 #include "image/edit_step.h"
 #include "image/editor_state.h"
@@ -31,6 +33,12 @@ public:
     virtual bool scrollToShow(gdi::Point imagePoint) = 0;
     // The image point under the pointer's last position.
     virtual gdi::Point pointerImagePoint() const = 0;
+    // Repaints at once each band of the edit area that a preview changed,
+    // in the views beside the canvas and on the canvas: all of the canvas,
+    // once, when with scroll the view had to scroll to show pointer. Each
+    // band goes on its own, so that two thin strips are not united into
+    // the box around them.
+    virtual void showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) = 0;
 
 protected:
     ~ToolHost() = default;
