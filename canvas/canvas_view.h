@@ -305,7 +305,11 @@ private:
     // The outline being drawn comes off the edit surface and is forgotten.
     void takeLassoOff();
     void endMarking();
-    // Moving and stretching (selection_drag.cpp).
+    // Moving and stretching (selection_drag.cpp). A move of the selection or
+    // the text box starts at anchor in the transient ToolMoveSelection;
+    // holdMove, once its pixels are picked up, shows them and captures.
+    void startMove(Gesture::Kind kind, gdi::Point anchor);
+    void holdMove();
     void pickUpSelection(const MouseEvent& e);
     void moveFloating(gdi::Point q, bool final);
     void dragSelection(const MouseEvent& e);

@@ -45,12 +45,23 @@ bool CanvasView::pressSelection(const MouseEvent& e) {
 
 // ---- Moving ------------------------------------------------------------------
 
-void CanvasView::pickUpSelection(const MouseEvent& e) {
+void CanvasView::startMove(Gesture::Kind kind, gdi::Point anchor) {
     EditorState& s = editorState;
     if (s.toolStage == 0) eraseFeedback();
-    gesture_.beginDrag(Gesture::Kind::Move, ToolMoveSelection);
+    gesture_.beginDrag(kind, ToolMoveSelection);
     s.dragRect = s.selectionRect;
-    s.anchorPoint = e.image;
+    s.anchorPoint = anchor;
+}
+
+void CanvasView::holdMove() {
+    refreshSelectionArea(editorState.selectionRect);
+    kit::setCursor(kit::IDC_CROSS);
+    kit::setCapture(hwnd());
+}
+
+void CanvasView::pickUpSelection(const MouseEvent& e) {
+    EditorState& s = editorState;
+    startMove(Gesture::Kind::Move, e.image);
     if (!(e.flags & kit::MK_CONTROL)) {
         if (!s.selectionFloating) liftSelection(s.selectionRect);
     } else if (s.selectionFloating) {
@@ -60,9 +71,7 @@ void CanvasView::pickUpSelection(const MouseEvent& e) {
     }
     moveFloating(s.anchorPoint, false);
     s.selectionFloating = false;
-    refreshSelectionArea(s.selectionRect);
-    kit::setCursor(kit::IDC_CROSS);
-    kit::setCapture(hwnd());
+    holdMove();
 }
 
 // The floating pixels go from dragRect to their new place, which keeps

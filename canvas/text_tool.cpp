@@ -192,14 +192,8 @@ void CanvasView::finishTextMarking(const MouseEvent& e) {
 // A press inside the box picks it up as the Control path of a selection
 // does, without lifting: the image under it is not cut, nothing is recorded.
 void CanvasView::pickUpTextBox(const MouseEvent& e) {
-    EditorState& s = editorState;
-    if (s.toolStage == 0) eraseFeedback();
-    gesture_.beginDrag(Gesture::Kind::TextDrag, ToolMoveSelection);
-    s.dragRect = s.selectionRect;
-    s.anchorPoint = e.image;
-    refreshSelectionArea(s.selectionRect);
-    kit::setCursor(kit::IDC_CROSS);
-    kit::setCapture(hwnd());
+    startMove(Gesture::Kind::TextDrag, e.image);
+    holdMove();
 }
 
 // The box takes the dragged place; the text is not rendered again and the
