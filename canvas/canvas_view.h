@@ -1,16 +1,16 @@
 #pragma once
 // The magnified, scrollable drawing surface: the right pane of the editor
-// splitter. It paints the edit area with its grids and frame, scrolls, and
-// offers the shared routines every canvas operation uses: coordinate
-// conversion, the inverted feedback, automatic scrolling and the repaint
-// requests for itself, the preview and the library cell. Undo and Redo
-// arrive here (canvas_undo.cpp); the gesture under way, its end and Esc's
-// cancel are in gesture.cpp. The mouse handlers and the tool state machine are in
-// mouse_input.cpp, the image-size drag in resize_drag.cpp, the freehand
-// tools in freehand.cpp and spray.cpp, the shape tools in shape_tools.cpp
-// and shape_gestures.cpp, the text tool in text_tool.cpp, Copy, Cut and
-// Paste in clipboard_commands.cpp, and what every committing tool shares in
-// tool_commit.cpp.
+// splitter. It paints the edit area with its grids and frame, scrolls,
+// converts coordinates, draws the inverted feedback and is the repaint sink
+// for itself, the preview and the library cell. Undo and Redo arrive here
+// (canvas_undo.cpp); the gesture under way, its end (settle) and Esc's
+// cancel are in gesture.cpp; the mouse handlers and the tool state machine
+// in mouse_input.cpp. The tool families work over the tool context it
+// gives them (tool_context.h): freehand.h, spray.h and shape_tools.h as
+// units; the shape gestures (shape_gestures.cpp), the image-size drag
+// (resize_drag.cpp), the selection (selection*.cpp), the text tool
+// (text_tool.cpp) and Copy, Cut and Paste (clipboard_commands.cpp) still as
+// parts of this class.
 
 #include <memory>
 #include <optional>
