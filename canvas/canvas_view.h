@@ -184,7 +184,9 @@ private:
         // A drag in a transient tool: previousTool and the chosen tool are
         // the current one, currentTool becomes the transient tool.
         void beginDrag(Kind kind, int transientTool);
-        // The gesture is over; after a drag the chosen tool is current again.
+        // The gesture is over. A drag leaves its transient tool in one place,
+        // here: the chosen tool is current again, dragHandle 0 and the
+        // canvas gives up the mouse.
         void end();
         // Ends it as a tool switch must: a stroke keeps its records as one
         // step, a move, a stretch or a drag of the text box ends where it

@@ -36,7 +36,12 @@ void CanvasView::Gesture::beginDrag(Kind kind, int transientTool) {
 }
 
 void CanvasView::Gesture::end() {
-    if (isDrag()) editorState.currentTool = chosen_;
+    if (isDrag()) {
+        EditorState& s = editorState;
+        s.currentTool = chosen_;
+        s.dragHandle = 0;
+        if (view_.holdsCapture()) kit::releaseCapture();
+    }
     kind_ = Kind::None;
 }
 

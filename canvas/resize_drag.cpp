@@ -55,9 +55,7 @@ void CanvasView::moveResizeDrag(gdi::Point c) {
 void CanvasView::cancelResizeDrag() {
     EditorState& s = editorState;
     drawSizeOutline(s.dragRect);
-    s.dragHandle = 0;
     gesture_.end();
-    kit::releaseCapture();
     kit::setCursor(s.currentCursor);
 }
 

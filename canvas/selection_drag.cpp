@@ -106,9 +106,7 @@ void CanvasView::dragSelection(const MouseEvent& e) {
 // Also a release without a move leaves the selection floating where it is.
 void CanvasView::finishMove(gdi::Point q) {
     EditorState& s = editorState;
-    s.dragHandle = 0;
     gesture_.end();
-    kit::releaseCapture();
     moveFloating(q, true);
     s.selectionRect = s.dragRect;
     s.selectionFloating = true;
@@ -152,9 +150,7 @@ void CanvasView::updateStretch(gdi::Point q) {
 void CanvasView::finishStretch() {
     EditorState& s = editorState;
     drawStretchFrame(s.dragRect);
-    s.dragHandle = 0;
     gesture_.end();
-    kit::releaseCapture();
     applyStretch(canvas::normalizeRect(s.dragRect), s.selectionRect);
     if (!s.selectionFloating) {
         s.pushLiftPlace();
@@ -235,9 +231,7 @@ void CanvasView::endMarking() {
 // selection down does not end it as a release would.
 void CanvasView::cancelDrag(bool undoSelection) {
     EditorState& s = editorState;
-    kit::releaseCapture();
     gesture_.end();
-    s.dragHandle = 0;
     if (undoSelection) undo(true);
     else dropSelection();
     tools_.documentToEdit(s.dragRect.offset(s.editOriginX, s.editOriginY));

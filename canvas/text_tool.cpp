@@ -208,11 +208,9 @@ void CanvasView::finishTextBoxMove(const MouseEvent& e) {
 void CanvasView::endTextDrag() {
     EditorState& s = editorState;
     if (gesture_.kind() != Gesture::Kind::TextDrag) return;
-    kit::releaseCapture();
     s.selectionRect = s.dragRect;
     gesture_.end();
     s.previousTool = textReturnTool_;
-    s.dragHandle = 0;
 }
 
 // Esc while the box is dragged puts it back where it was.
