@@ -58,6 +58,7 @@ MainFrame::MainFrame()
     onMessage(kit::WM_INITMENUPOPUP, &MainFrame::onInitMenuPopup);
     onMessage(kit::WM_MENUSELECT, &MainFrame::onMenuSelect);
     onMessage(UM_UPDATE_STATUS, &MainFrame::onUpdateStatus);
+    onMessage(UM_STEP_HINT, &MainFrame::onStepHint);
     for (std::uint32_t pick : {UM_PICK_LEFT_COLOR, UM_PICK_RIGHT_COLOR}) {
         onMessage(pick, [this, pick](kit::WParam wParam, kit::LParam lParam, bool&) {
             forwardColorPick(pick, wParam, lParam);
@@ -109,7 +110,7 @@ void MainFrame::createBars() {
     menuBar_ = std::make_unique<kit::FrameMenuBar>(hwnd(), res::findMenu(res::IDR_MAIN_MENU), images);
     toolBar_ = std::make_unique<kit::FrameToolBar>(hwnd(), *images);
     statusBar_ = std::make_unique<kit::FrameStatusBar>(hwnd(), STATUS_PANES);
-    statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
+    clearHint();
     statusBar_->showPane(res::IDS_PANE_CELL, false);
 }
 
@@ -184,10 +185,12 @@ std::string historySizeText() {
 }  // namespace
 
 // While a menu item is highlighted the status bar shows its hint alone;
-// Undo's also tells what the history holds.
+// Undo's also tells what the history holds. A command's hint in the hint
+// pane is gone when the menu closes.
 kit::LResult MainFrame::onMenuSelect(kit::WParam wParam, kit::LParam, bool&) {
     const int command = kit::loWord(wParam);
     const bool closing = command == 0 && kit::hiWord(wParam) != kit::MENUSELECT_POPUP;
+    clearHint();
     statusBar_->setSimple(!closing);
     std::string hint = closing ? std::string() : res::commandHint(command);
     if (command == res::CMD_UNDO) hint += historySizeText();

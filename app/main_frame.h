@@ -88,6 +88,8 @@ private:
 
     // Status panes (main_frame_state.cpp).
     kit::LResult onUpdateStatus(kit::WParam, kit::LParam, bool&);
+    kit::LResult onStepHint(kit::WParam, kit::LParam, bool&);
+    void clearHint();
     void showImagePane();
     void showCellPane();
 

@@ -84,7 +84,9 @@ void MainFrame::swapColors() {
     forwardColorPick(UM_PICK_RIGHT_COLOR, 0, kit::LParam(editorState.leftColor));
 }
 
+// Undo and Redo take away the hint of the command they undo or redo.
 void MainFrame::forwardToCanvas(int command) {
+    if (command == res::CMD_UNDO || command == res::CMD_REDO) clearHint();
     kit::postMessage(editorState.canvasWindow, std::uint32_t(command));
 }
 

@@ -91,3 +91,18 @@ kit::LResult MainFrame::onUpdateStatus(kit::WParam wParam, kit::LParam lParam, b
                             std::to_string(zoomFactor(editorState.zoomIndex)) + ":1");
     return 0;
 }
+
+// wParam: the string, lParam: the values of its "%i"s, 16 bits each, the
+// first lowest (UM_STEP_HINT).
+kit::LResult MainFrame::onStepHint(kit::WParam wParam, kit::LParam lParam, bool&) {
+    const auto value = [lParam](int k) { return static_cast<long long>((lParam >> (16 * k)) & 0xFFFF); };
+    statusBar_->setPaneText(kit::DEFAULT_PANE,
+                            res::formatString(int(wParam), {value(0), value(1), value(2), value(3)}));
+    return 0;
+}
+
+// The hint pane back to its idle text: a menu's hints or Undo and Redo
+// take the place of a command's hint.
+void MainFrame::clearHint() {
+    statusBar_->setPaneText(kit::DEFAULT_PANE, res::loadString(res::IDS_IDLE_TEXT));
+}

@@ -8,6 +8,7 @@
 #include "image/editor_state.h"
 #include "image/image_step.h"
 #include "image/replace_image.h"
+#include "image/step_hint.h"
 #include "platform/kit/core/message_box.h"
 #include "resources/strings.h"
 
@@ -26,10 +27,11 @@ void MainFrame::showImageParameters() { runImageParameters(true); }
 // image becomes a white one of the entered size and depth.
 bool MainFrame::runImageParameters(bool fromMenu) {
     EditorState& s = editorState;
-    ImageParametersDialog dialog({s.imageWidth, s.imageHeight, s.bitsPerPixel}, fromMenu && s.libraryEditing == 1);
+    const ImageParameters before{s.imageWidth, s.imageHeight, s.bitsPerPixel};
+    ImageParametersDialog dialog(before, fromMenu && s.libraryEditing == 1);
     if (dialog.doModal(hwnd()) != kit::IDOK) return false;
     const ImageParameters v = dialog.values();
-    if (fromMenu && v.width == s.imageWidth && v.height == s.imageHeight && v.depth == s.bitsPerPixel) {
+    if (fromMenu && v.width == before.width && v.height == before.height && v.depth == before.depth) {
         return false;
     }
     // Before the image changes: a floating selection goes down into the
@@ -45,7 +47,9 @@ bool MainFrame::runImageParameters(bool fromMenu) {
     checkWidthFitsCells();
     checkHeightFitsCells();
     rebuildEditArea();
-    if (!fromMenu) {
+    if (fromMenu) {
+        postImageParametersHint(before.width, before.height, before.depth);
+    } else {
         s.undoList.clear();
         s.redoList.clear();
     }

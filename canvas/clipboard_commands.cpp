@@ -23,6 +23,7 @@
 #include "image/messages.h"
 #include "image/replace_image.h"
 #include "image/pixel_copy.h"
+#include "image/step_hint.h"
 #include "platform/kit/core/message_box.h"
 #include "platform/kit/core/modal.h"
 #include "resources/commands.h"
@@ -158,6 +159,7 @@ bool CanvasView::enlargeForPaste(int width, int height) {
         return false;
     }
     rebuildEditArea();
+    postPasteEnlargeHint();
     return s.editBitmap != nullptr;
 }
 

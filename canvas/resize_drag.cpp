@@ -14,6 +14,7 @@
 #include "image/image_step.h"
 #include "image/messages.h"
 #include "image/replace_image.h"
+#include "image/step_hint.h"
 #include "platform/kit/core/message_box.h"
 #include "platform/kit/core/modal.h"
 #include "resources/strings.h"
@@ -72,6 +73,7 @@ void CanvasView::finishResizeDrag(bool stretch) {
         return;
     }
     rebuildEditArea();
+    postImageSizeHint();
 }
 
 // Dots on every other pixel of the edges, each inverting the pixel under it:

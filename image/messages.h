@@ -60,6 +60,10 @@ enum : std::uint32_t {
     // From the palette window's grid to its parent, posted: wParam what
     // (PaletteGrid's actions), lParam entry a + 65536*entry b.
     UM_PALETTE_ENTRY = 8021,
+    // A command replaced the image (to the main frame, posted): wParam a
+    // string id, lParam up to four values of 16 bits, the first lowest, for
+    // its "%i"s; the frame shows the text in the status bar's hint pane.
+    UM_STEP_HINT = 8022,
 };
 
 // Why the canvas settles: everything but SETTLE_DESTROY ends the gesture

@@ -43,6 +43,11 @@ enum StringId : int {
     IDS_ICON_256_COLORS = 6046,
     IDS_ICON_TRUE_COLOR = 6047,
     IDS_HISTORY_SIZE = 6070,    // two %i: KiB of the undo history in memory and on disk
+    // Hints after a command that replaced the image, each saying Undo gives it back.
+    IDS_HINT_IMAGE_SIZE = 6071,        // two %i: the new width and height
+    IDS_HINT_IMAGE_DEPTH = 6072,       // two %i: bits per pixel before and now
+    IDS_HINT_IMAGE_SIZE_DEPTH = 6073,  // four %i: width, height, bits before and now
+    IDS_HINT_PASTE_ENLARGED = 6074,    // two %i: the new width and height
     IDS_PANE_CELL = 6100,       // the widest text of the open-pictogram pane
     IDS_CELL_AT = 6101,         // four %i: the open pictogram's number, the count, its column and row
     IDS_HEIGHT_NOT_MULTIPLE = 6102,  // %i: the pictogram height

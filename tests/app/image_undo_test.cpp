@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/settings_dialogs.h"
 #include "canvas/tool_values.h"
@@ -116,6 +118,70 @@ TEST(ImageUndo, EveryCommandIsOneStepUndoneAndRedoneByteForByte) {
         histfix::redo(h);
         EXPECT_EQ(documentBytes(), after) << c.name << ": all redone";
     }
+}
+
+struct HintedCommand {
+    const char* name;
+    std::function<void(Harness&)> run;
+    int hint;
+    std::vector<long long> values;  // empty: the image's size after the command
+    int steps = 1;                  // a paste that enlarges is two
+};
+
+const HintedCommand HINTED_COMMANDS[] = {
+    {"depth 8 to 1", [](Harness& h) { imageParameters(h, "48", IDC_DEPTH_1); }, res::IDS_HINT_IMAGE_DEPTH, {8, 1}},
+    {"width 300", [](Harness& h) { imageParameters(h, "300", IDC_DEPTH_8); }, res::IDS_HINT_IMAGE_SIZE, {300, 48}},
+    {"width 300 at depth 4", [](Harness& h) { imageParameters(h, "300", IDC_DEPTH_4); },
+     res::IDS_HINT_IMAGE_SIZE_DEPTH, {300, 48, 8, 4}},
+    {"resize drag", [](Harness& h) { resizeByHandle(h, false); }, res::IDS_HINT_IMAGE_SIZE, {}},
+    {"paste-enlarge", pasteLarger, res::IDS_HINT_PASTE_ENLARGED, {64, 48}, 2},
+};
+
+std::string hintText(const HintedCommand& c, const EditorState& s) {
+    const std::vector<long long> v =
+        c.values.empty() ? std::vector<long long>{s.imageWidth, s.imageHeight} : c.values;
+    return res::formatString(c.hint, {v[0], v[1], v.size() > 2 ? v[2] : 0, v.size() > 3 ? v[3] : 0});
+}
+
+void expectUndoRedoEnabled(Harness& h, bool undo, bool redo, const std::string& what) {
+    h.nudge();
+    h.pump();
+    EXPECT_EQ(h.toolBarEnabled(res::CMD_UNDO), undo) << what;
+    EXPECT_EQ(h.menuEnabled(res::CMD_UNDO), undo) << what;
+    EXPECT_EQ(h.toolBarEnabled(res::CMD_REDO), redo) << what;
+    EXPECT_EQ(h.menuEnabled(res::CMD_REDO), redo) << what;
+}
+
+// The hint pane names what the command changed, with the real values, and
+// Undo is on offer; Undo takes the hint away, and once the command is
+// undone Redo is on offer.
+TEST(ImageUndo, CommandsThatReplaceTheImageShowAHint) {
+    for (const HintedCommand& c : HINTED_COMMANDS) {
+        Harness h;
+        randomPicture(h);
+        ASSERT_EQ(h.statusPane(kit::DEFAULT_PANE), "") << c.name;
+        const DocumentBytes before = documentBytes();
+        c.run(h);
+        ASSERT_NE(documentBytes(), before) << c.name;
+        EXPECT_EQ(h.statusPane(kit::DEFAULT_PANE), hintText(c, h.state())) << c.name;
+        expectUndoRedoEnabled(h, true, false, c.name);
+        histfix::undo(h);
+        EXPECT_EQ(h.statusPane(kit::DEFAULT_PANE), "") << c.name << ": undone";
+        for (int k = 1; k < c.steps; ++k) histfix::undo(h);
+        EXPECT_EQ(documentBytes(), before) << c.name << ": undone";
+        expectUndoRedoEnabled(h, false, true, std::string(c.name) + ": undone");
+    }
+}
+
+// The next menu takes the hint's place, as it does any hint's.
+TEST(ImageUndo, AMenuTakesTheHintAway) {
+    Harness h;
+    randomPicture(h);
+    imageParameters(h, "48", IDC_DEPTH_4);
+    ASSERT_NE(h.statusPane(kit::DEFAULT_PANE), "");
+    h.hoverMenuItem(res::CMD_UNDO);
+    h.closeMenus();
+    EXPECT_EQ(h.statusPane(kit::DEFAULT_PANE), "");
 }
 
 // A floating selection goes down before the command, as a step of its own:
