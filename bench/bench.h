@@ -21,7 +21,7 @@ struct Context {
 struct Result {
     std::vector<double> ms;       // one entry per timed repetition
     std::string outFile = "-";    // the output image written, or "-"
-    std::vector<double> boundMs;  // one value (memcpy/memset) or two (memcpy, io)
+    std::vector<double> boundMs;  // memcpy/memset, then io for reads; io and durable for writes
     std::vector<std::string> extraLines;  // printed after the BOUND line
 };
 
@@ -46,6 +46,8 @@ double memcpyMs(std::size_t bytes);
 double memsetMs(std::size_t bytes);
 double readFileMs(const std::filesystem::path& file);  // plain read() of the whole file
 double writeFileMs(std::size_t bytes, const std::filesystem::path& dir);  // plain write() and close
+// A durable save of as many bytes in dir, with and without write-back hints: the faster.
+double durableSaveMs(std::size_t bytes, const std::filesystem::path& dir);
 
 }  // namespace bench
 

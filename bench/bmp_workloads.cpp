@@ -109,7 +109,8 @@ bench::Result bench::timeSaves(const bench::Context& ctx, const std::string& out
     r.ms = bench::timeRepeated(ctx.reps, [] {}, [&] { ok = ok && editImage.saveToFile(r.outFile); });
     if (!ok) return {};
     const std::size_t bytes = std::filesystem::file_size(r.outFile);
-    r.boundMs = {bench::memcpyMs(bytes), bench::writeFileMs(bytes, ctx.outDir)};
+    r.boundMs = {bench::memcpyMs(bytes), bench::writeFileMs(bytes, ctx.outDir),
+                 bench::durableSaveMs(bytes, ctx.outDir)};
     return r;
 }
 

@@ -49,6 +49,27 @@ void transferWhole(int fd, std::vector<char>& buf, Io io) {
     ::close(fd);
 }
 
+// One durable save of buf: a new temporary file in dir, the bytes through
+// write() (in steps of `step`, each handed to write-back at once, when step is
+// not 0), fdatasync() and rename() over target.
+void durableSave(const std::vector<char>& buf, const std::filesystem::path& dir,
+                 const std::filesystem::path& target, std::size_t step) {
+    const auto temporary = dir / "bound_durable.tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return;
+    std::size_t done = 0;
+    while (done < buf.size()) {
+        const std::size_t want = step ? std::min(step, buf.size() - done) : buf.size() - done;
+        const ssize_t n = ::write(fd, buf.data() + done, want);
+        if (n <= 0) break;
+        if (step) (void)::sync_file_range(fd, off_t(done), n, SYNC_FILE_RANGE_WRITE);
+        done += std::size_t(n);
+    }
+    (void)::fdatasync(fd);
+    ::close(fd);
+    (void)::rename(temporary.c_str(), target.c_str());
+}
+
 }  // namespace
 
 double median(std::vector<double> v) {
@@ -110,6 +131,19 @@ double writeFileMs(std::size_t bytes, const std::filesystem::path& dir) {
     });
     std::filesystem::remove(file);
     return ms;
+}
+
+double durableSaveMs(std::size_t bytes, const std::filesystem::path& dir) {
+    const std::vector<char> buf(bytes, 7);
+    const auto target = dir / "bound_durable.bmp";
+    double best = 0;
+    for (const std::size_t step : {std::size_t(0), std::size_t(2) << 20}) {
+        durableSave(buf, dir, target, step);  // the target exists from here on, as a save's does
+        const double ms = medianOf(5, [&] { return timeOnce([&] { durableSave(buf, dir, target, step); }); });
+        best = best == 0 ? ms : std::min(best, ms);
+    }
+    std::filesystem::remove(target);
+    return best;
 }
 
 }  // namespace bench
