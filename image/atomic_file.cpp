@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,28 +33,73 @@ int createTemporary(const std::string& path, std::string& name) {
 
 // Bytes written between requests to start writing them back: the disk then
 // works while the rest is copied, and the final flush has little left to wait
-// for.
+// for. Steps end on multiples of this in the file, so that each ends on a page
+// boundary: a step ending inside a page would send that page to the disk half
+// full and make the next step wait for it and send it again.
 constexpr std::size_t WRITEBACK_STEP = std::size_t(2) << 20;
 
-// Writes every byte of the pieces in steps of WRITEBACK_STEP, resuming after
-// short writes, asking for each finished step to go to the disk at once.
+// The pieces as one run of bytes, consumed from the front.
+class PieceCursor {
+public:
+    explicit PieceCursor(std::span<const std::span<const std::uint8_t>> pieces) : pieces_(pieces) {
+        skipEmpty();
+    }
+    bool done() const { return piece_ == pieces_.size(); }
+
+    // Up to `bytes` of what is left, as at most `count` buffers; how many were filled.
+    int gather(std::size_t bytes, iovec* iov, int count) const {
+        int filled = 0;
+        std::size_t offset = offset_;
+        for (std::size_t i = piece_; i < pieces_.size() && bytes > 0 && filled < count; ++i, offset = 0) {
+            const std::size_t len = std::min(bytes, pieces_[i].size() - offset);
+            if (len == 0) continue;
+            iov[filled++] = {const_cast<std::uint8_t*>(pieces_[i].data() + offset), len};
+            bytes -= len;
+        }
+        return filled;
+    }
+
+    void advance(std::size_t bytes) {
+        while (bytes > 0) {
+            const std::size_t len = std::min(bytes, pieces_[piece_].size() - offset_);
+            offset_ += len;
+            bytes -= len;
+            skipEmpty();
+        }
+    }
+
+private:
+    void skipEmpty() {
+        while (piece_ < pieces_.size() && offset_ == pieces_[piece_].size()) {
+            ++piece_;
+            offset_ = 0;
+        }
+    }
+
+    std::span<const std::span<const std::uint8_t>> pieces_;
+    std::size_t piece_ = 0, offset_ = 0;
+};
+
+// Writes every byte of the pieces, resuming after short writes, one writev()
+// up to each step's end (the first step takes the headers with the start of
+// the pixels), asking for each finished step to go to the disk at once.
 bool writeAll(int fd, std::span<const std::span<const std::uint8_t>> pieces) {
-    off_t written = 0, queued = 0;
-    for (const auto& piece : pieces) {
-        const std::uint8_t* p = piece.data();
-        std::size_t left = piece.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, std::min(left, WRITEBACK_STEP));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            p += n;
-            left -= std::size_t(n);
-            written += n;
-            if (std::size_t(written - queued) >= WRITEBACK_STEP) {
-                // Only a hint: the flush before the rename is what makes the data safe.
-                (void)::sync_file_range(fd, queued, written - queued, SYNC_FILE_RANGE_WRITE);
-                queued = written;
-            }
+    constexpr int MAX_BUFFERS = 8;
+    PieceCursor cursor(pieces);
+    std::size_t written = 0;
+    while (!cursor.done()) {
+        const std::size_t stepEnd = (written / WRITEBACK_STEP + 1) * WRITEBACK_STEP;
+        iovec iov[MAX_BUFFERS];
+        const int count = cursor.gather(stepEnd - written, iov, MAX_BUFFERS);
+        const ssize_t n = ::writev(fd, iov, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        cursor.advance(std::size_t(n));
+        written += std::size_t(n);
+        if (written == stepEnd) {
+            // Only a hint: the flush before the rename is what makes the data safe.
+            (void)::sync_file_range(fd, off_t(stepEnd - WRITEBACK_STEP), off_t(WRITEBACK_STEP),
+                                    SYNC_FILE_RANGE_WRITE);
         }
     }
     return true;

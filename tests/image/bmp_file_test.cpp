@@ -291,22 +291,29 @@ TEST(BmpFile, SaveLargerThanSeveralWriteStepsIsWrittenWhole) {
 }
 
 TEST(BmpFile, FailedSaveLeavesTheOldFileByteIdentical) {
-    for (const char* place : {"full", "read-only"}) {
-        SCOPED_TRACE(place);
+    // 300 by 300 at 8 bits is about 90 KiB, more than 64 KiB; 1500 by 1500 at
+    // 24 bits about 6.4 MiB, so a 3 MiB place fills up after the first 2 MiB
+    // write step has gone to the disk.
+    struct Case { const char* place; const char* size; int side, bits; bool readOnly; };
+    const Case cases[] = {
+        {"full", "64k", 300, 8, false},
+        {"full after a write step", "3m", 1500, 24, false},
+        {"read-only", "64k", 4, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
         fixtures::ScratchDir dir;
-        fixtures::TinyMount mount(dir.path());
+        fixtures::TinyMount mount(dir.path(), c.size);
         if (!mount.mounted()) {
             GTEST_SKIP() << "mounting a tmpfs is not permitted here";
         }
         const std::string path = dir.file("old.bmp");
         ASSERT_TRUE(writeBmp(path, *fixtures::randomBitmap(16, 16, 8, 4)));
         const Bytes before = fileBytes(path);
-        const bool full = std::string(place) == "full";
-        if (!full) {
+        if (c.readOnly) {
             ASSERT_TRUE(mount.makeReadOnly());
         }
-        // 300 by 300 at 8 bits is about 90 KiB: more than the 64 KiB tmpfs holds.
-        const gdi::BitmapPtr next = fixtures::randomBitmap(full ? 300 : 4, full ? 300 : 4, 8, 5);
+        const gdi::BitmapPtr next = fixtures::randomBitmap(c.side, c.side, c.bits, 5);
         EXPECT_FALSE(writeBmp(path, *next));
         EXPECT_EQ(fileBytes(path), before);
         EXPECT_EQ(dir.entries(), 1u);  // no temporary file left behind
