@@ -64,6 +64,12 @@ enum : std::uint32_t {
     // string id, lParam up to four values of 16 bits, the first lowest, for
     // its "%i"s; the frame shows the text in the status bar's hint pane.
     UM_STEP_HINT = 8022,
+    // From the library grid to its panel, posted: wParam 1 and lParam column
+    // + 65536*row of the cell under the pointer, or wParam 0 for none.
+    UM_HOVER_CELL = 8030,
+    // From the library grid to its panel, sent: a drop, an insertion or a
+    // deletion changed the image's cells (the preview's strip shows them).
+    UM_CELLS_CHANGED = 8031,
 };
 
 // Why the canvas settles: everything but SETTLE_DESTROY ends the gesture

@@ -54,6 +54,7 @@ void LibraryGridView::insertCells(Axis a) {
     openCell(selected_);
     recomputeGeometry();
     kit::invalidateRect(hwnd(), std::nullopt, false);
+    tellCellsChanged();
 }
 
 // The open pictogram is opened again wherever the deletion moved it: the
@@ -72,6 +73,7 @@ void LibraryGridView::deleteCells(Axis a) {
     else if (along(a, opened) > index) openCell(withAlong(a, opened, along(a, opened) - 1));
     recomputeGeometry();
     kit::invalidateRect(hwnd(), std::nullopt, false);
+    tellCellsChanged();
 }
 
 // When the new end lies past the client area, the grid scrolls so that it
@@ -95,6 +97,7 @@ void LibraryGridView::appendCells(Axis a) {
         if (end > client.width()) scrollTo(end - client.width(), scrollY);
     }
     kit::invalidateRect(hwnd(), std::nullopt, true);
+    tellCellsChanged();
 }
 
 void LibraryGridView::openCell(gdi::Point cell) {
@@ -146,3 +149,5 @@ void LibraryGridView::putDownSelection() {
 void LibraryGridView::refuseChange() {
     kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
 }
+
+void LibraryGridView::tellCellsChanged() { kit::sendMessage(kit::parentOf(hwnd()), UM_CELLS_CHANGED); }

@@ -2,6 +2,7 @@
 // cell, and the double click that opens one (protocol in the header).
 
 #include "image/editor_state.h"
+#include "image/messages.h"
 #include "panels/library_grid_view.h"
 
 namespace {
@@ -40,7 +41,10 @@ kit::LResult LibraryGridView::onLButtonDown(kit::WParam keys, kit::LParam l, boo
 }
 
 kit::LResult LibraryGridView::onMouseMove(kit::WParam keys, kit::LParam l, bool&) {
-    if (!drag_.active) return 0;
+    if (!drag_.active) {
+        hover(cellUnder(pointOf(l)));
+        return 0;
+    }
     gdi::Point content = pointOf(l) + scroll();
     if (drag_.notMovedYet) {
         kit::setCursorPos(hwnd(), drag_.position);
@@ -56,6 +60,8 @@ kit::LResult LibraryGridView::onMouseMove(kit::WParam keys, kit::LParam l, bool&
     drag_.position = kept - scroll();
     kit::invalidateRect(hwnd(), dragRect(), true);
     if (!(kept == content)) kit::setCursorPos(hwnd(), drag_.position);
+    const gdi::Point target = dropTarget(drag_.position);
+    hover(insideCells(target) ? std::optional(target) : std::nullopt);
     return 0;
 }
 
@@ -63,14 +69,12 @@ kit::LResult LibraryGridView::onMouseMove(kit::WParam keys, kit::LParam l, bool&
 // goes back to where it held the picture, now over the target cell.
 kit::LResult LibraryGridView::onLButtonUp(kit::WParam keys, kit::LParam l, bool&) {
     if (!drag_.active) return 0;
-    const EditorState& s = editorState;
     const Drag d = drag_;
     const bool moved = !d.notMovedYet;
     // Where the pointer could not be kept on the picture, the release point
     // is kept inside the grid as the moves were.
     const gdi::Point at = keptInGrid(pointOf(l) + scroll()) - scroll();
-    const gdi::Point target{(at.x + scrollX + s.libraryCellWidth / 2 - marginX_) / pitchX(),
-                            (at.y + scrollY + s.libraryCellHeight / 2 - marginY_) / pitchY()};
+    const gdi::Point target = dropTarget(at);
     const gdi::Rect targetPlace = cellPlace(target);
     if (moved) kit::setCursorPos(hwnd(), {targetPlace.left + d.grab.x, targetPlace.top + d.grab.y});
     kit::invalidateRect(hwnd(), cellPlace(d.source), true);
@@ -92,6 +96,7 @@ void LibraryGridView::drop(gdi::Point source, gdi::Point target, bool copy, gdi:
     }
     selectCellAt({window.x + s.libraryCellWidth / 2, window.y + s.libraryCellHeight / 2});
     if (opened == target || (!copy && opened == source)) openCell(opened);
+    tellCellsChanged();
 }
 
 // A press, a release and then the double click: the press and release
@@ -115,6 +120,11 @@ kit::LResult LibraryGridView::onCaptureChanged(kit::WParam, kit::LParam newCaptu
     return 0;
 }
 
+kit::LResult LibraryGridView::onMouseLeave(kit::WParam, kit::LParam, bool&) {
+    if (!drag_.active) hover(std::nullopt);
+    return 0;
+}
+
 kit::LResult LibraryGridView::onDestroy(kit::WParam, kit::LParam, bool& handled) {
     if (drag_.active) endDrag();
     handled = false;
@@ -127,6 +137,26 @@ gdi::Point LibraryGridView::keptInGrid(gdi::Point c) const {
     if (c.y < marginY_) c.y = marginY_;
     else if (c.y + cellHeight_ > content_.y - marginY_) c.y = content_.y - cellHeight_ - marginY_;
     return c;
+}
+
+gdi::Point LibraryGridView::dropTarget(gdi::Point corner) const {
+    const EditorState& s = editorState;
+    return {(corner.x + scrollX + s.libraryCellWidth / 2 - marginX_) / pitchX(),
+            (corner.y + scrollY + s.libraryCellHeight / 2 - marginY_) / pitchY()};
+}
+
+std::optional<gdi::Point> LibraryGridView::cellUnder(gdi::Point window) const {
+    if (cellWidth_ <= 0 || cellHeight_ <= 0) return std::nullopt;
+    const gdi::Point c = window + scroll();
+    if (c.x < 0 || c.y < 0 || c.x >= content_.x || c.y >= content_.y) return std::nullopt;
+    const gdi::Point cell{(c.x - marginX_ / 2) / pitchX(), (c.y - marginY_ / 2) / pitchY()};
+    return insideCells(cell) ? std::optional(cell) : std::nullopt;
+}
+
+void LibraryGridView::hover(std::optional<gdi::Point> cell) {
+    if (cell == hovered_) return;
+    hovered_ = cell;
+    kit::postMessage(kit::parentOf(hwnd()), UM_HOVER_CELL, cell ? 1 : 0, cell ? kit::makeLong(cell->x, cell->y) : 0);
 }
 
 gdi::Rect LibraryGridView::dragRect() const {

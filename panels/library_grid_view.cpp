@@ -30,6 +30,7 @@ LibraryGridView::LibraryGridView() {
     onMessage(kit::WM_LBUTTONDBLCLK, &LibraryGridView::onLButtonDblClk);
     onMessage(kit::WM_RBUTTONDOWN, &LibraryGridView::onRButtonDown);
     onMessage(kit::WM_CAPTURECHANGED, &LibraryGridView::onCaptureChanged);
+    onMessage(kit::WM_MOUSELEAVE, &LibraryGridView::onMouseLeave);
     onMessage(kit::WM_DESTROY, &LibraryGridView::onDestroy);
     struct CellCommand {
         int command;

@@ -18,6 +18,10 @@
 // opened again, so the canvas never edits pixels other than those it shows;
 // each command first puts a floating selection down.
 //
+// The cell under the pointer, or during a drag the one the picture would
+// drop on, goes to the panel (UM_HOVER_CELL) whenever it changes, and a
+// change of the cells (UM_CELLS_CHANGED), for the preview's strip.
+//
 // Drag protocol:
 //   1. press: mark the cell, take the capture, hide the pointer; in move
 //      mode the source cell shows white.
@@ -26,6 +30,8 @@
 //   3. each move: Ctrl held shows a copy (the source keeps its picture).
 //   4. release: the cell under the picture's centre takes it; Ctrl at the
 //      release alone decides between copy and move.
+
+#include <optional>
 
 #include "image/library_cells.h"
 #include "platform/kit/core/scroll_view.h"
@@ -87,10 +93,18 @@ private:
     kit::LResult onLButtonUp(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onLButtonDblClk(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onCaptureChanged(kit::WParam, kit::LParam, bool& handled);
+    kit::LResult onMouseLeave(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onDestroy(kit::WParam, kit::LParam, bool& handled);
     // A content point of the dragged picture's top-left moved inside the grid.
     gdi::Point keptInGrid(gdi::Point content) const;
     gdi::Rect dragRect() const;
+    // The cell under the centre of a picture with its top-left at corner
+    // (window coordinates): where a drop puts it.
+    gdi::Point dropTarget(gdi::Point corner) const;
+    // The pictogram cell under a window point, as a click marks it.
+    std::optional<gdi::Point> cellUnder(gdi::Point window) const;
+    // Tells the panel of a new hovered cell.
+    void hover(std::optional<gdi::Point> cell);
     // Shows the pointer again and forgets the drag; the capture stays as it is.
     void endDrag();
     void drop(gdi::Point source, gdi::Point target, bool copy, gdi::Point window);
@@ -109,11 +123,13 @@ private:
     static bool openReachesPastEnd(library::Axis axis);
     static void putDownSelection();
     void refuseChange();
+    void tellCellsChanged();
 
     int marginX_ = 0, marginY_ = 0;
     int cellWidth_ = 0, cellHeight_ = 0;
     gdi::Point content_;              // size of the drawn grid
     gdi::Point selected_{-1, -1};     // -1: none
+    std::optional<gdi::Point> hovered_;
 
     struct Drag {
         bool active = false;

@@ -11,10 +11,13 @@
 namespace {
 
 constexpr int PREVIEW_AT = 4;       // the preview's top-left, both ways
-constexpr int GRID_GAP = 6;         // from the preview's bottom to the grid
+constexpr int GRID_GAP = 2;         // from the preview's bottom to the grid
 constexpr int BUTTON_SIZE = 20;
-constexpr int ADD_ROW_LEFT = 10;    // past the preview's right edge
-constexpr int ADD_COLUMN_LEFT = 32;
+constexpr int BUTTON_PITCH = 22;    // from one button's left to the next one's
+constexpr int BUTTONS_LEFT = 10;    // past the preview's right edge
+constexpr int STRIP_BUTTONS_TOP = 2;
+constexpr int STRIP_PREVIEW_TOP = STRIP_BUTTONS_TOP + BUTTON_SIZE + 4;
+constexpr int STRIP_PREVIEW_LEAST = 20;  // height the strip preview keeps in a low panel
 
 }  // namespace
 
@@ -22,6 +25,8 @@ LibraryPanel::LibraryPanel(int cellWidth, int cellHeight) : cell_{cellWidth, cel
     onMessage(kit::WM_CREATE, &LibraryPanel::onCreate);
     onMessage(kit::WM_SIZE, &LibraryPanel::onSize);
     onMessage(UM_SELECT_CELL, &LibraryPanel::onSelectCell);
+    onMessage(UM_HOVER_CELL, &LibraryPanel::onHoverCell);
+    onMessage(UM_CELLS_CHANGED, &LibraryPanel::onCellsChanged);
     onCommand(res::CMD_ADD_ROW, [this](kit::WParam, kit::LParam, bool&) {
         grid_.appendCells(library::Axis::Rows);
         kit::invalidateRect(hwnd(), std::nullopt, true);
@@ -30,6 +35,11 @@ LibraryPanel::LibraryPanel(int cellWidth, int cellHeight) : cell_{cellWidth, cel
     onCommand(res::CMD_ADD_COLUMN, [this](kit::WParam, kit::LParam, bool&) {
         grid_.appendCells(library::Axis::Columns);
         kit::invalidateRect(hwnd(), std::nullopt, true);
+        return kit::LResult(0);
+    });
+    onCommand(res::CMD_PREVIEW_LOOK, [this](kit::WParam, kit::LParam, bool&) {
+        preview_.setLook(nextLook(preview_.look()));
+        relayout();
         return kit::LResult(0);
     });
 }
@@ -46,6 +56,7 @@ kit::LResult LibraryPanel::onCreate(kit::WParam, kit::LParam, bool&) {
     grid_.create(hwnd(), {0, 0, 1, 1});
     createButton(addRow_, res::CMD_ADD_ROW, res::IDB_ADD_ROW, res::IDS_ADD_ROW);
     createButton(addColumn_, res::CMD_ADD_COLUMN, res::IDB_ADD_COLUMN, res::IDS_ADD_COLUMN);
+    createButton(previewLook_, res::CMD_PREVIEW_LOOK, res::IDB_PREVIEW_LOOK, res::IDS_PREVIEW_LOOK);
     return 0;
 }
 
@@ -66,6 +77,10 @@ void LibraryPanel::setCell(int column, int row, int cellWidth, int cellHeight) {
     current_ = {column, row};
     preview_.recomputeExtent();
     grid_.setGeometry(2, 2, cellWidth, cellHeight);
+    relayout();
+}
+
+void LibraryPanel::relayout() {
     const kit::Rect client = kit::clientRect(hwnd());
     layout(client.width(), client.height());
 }
@@ -77,20 +92,62 @@ kit::LResult LibraryPanel::onSelectCell(kit::WParam w, kit::LParam l, bool&) {
     return 0;
 }
 
+kit::LResult LibraryPanel::onHoverCell(kit::WParam w, kit::LParam l, bool&) {
+    preview_.setHoveredCell(w ? std::optional<gdi::Point>({kit::loWord(l), kit::hiWord(l)}) : std::nullopt);
+    return 0;
+}
+
+kit::LResult LibraryPanel::onCellsChanged(kit::WParam, kit::LParam, bool&) {
+    showCellsChanged();
+    return 0;
+}
+
+// The strip may have grown or shrunk, so its preview is laid out again.
+void LibraryPanel::showCellsChanged() {
+    if (preview_.look() == PreviewLook::Cell) return;
+    preview_.recomputeExtent();
+    relayout();
+}
+
 void LibraryPanel::layout(int width, int height) {
-    const int pw = cell_.cx + 2 * kit::STATIC_EDGE, ph = cell_.cy + 2 * kit::STATIC_EDGE;
-    kit::moveWindow(preview_.hwnd(), {PREVIEW_AT, PREVIEW_AT, PREVIEW_AT + pw, PREVIEW_AT + ph});
-    resetPreviewScroll();
+    const bool strip = preview_.look() != PreviewLook::Cell;
+    const kit::Rect preview = strip ? stripPreviewRect(width, height) : cellPreviewRect();
+    kit::moveWindow(preview_.hwnd(), preview);
+    if (!strip) resetPreviewScroll();
     kit::showWindow(preview_.hwnd(), true);
-    const int gridTop = ph + GRID_GAP;
+    const int gridTop = preview.bottom + GRID_GAP;
     kit::moveWindow(grid_.hwnd(), {0, gridTop, width, std::max(gridTop, height)});
     kit::showWindow(grid_.hwnd(), true);
-    const int y = (ph - (BUTTON_SIZE + 2)) / 2 + PREVIEW_AT;
-    kit::moveWindow(addRow_.hwnd(), {pw + ADD_ROW_LEFT, y, pw + ADD_ROW_LEFT + BUTTON_SIZE, y + BUTTON_SIZE});
-    kit::moveWindow(addColumn_.hwnd(),
-                    {pw + ADD_COLUMN_LEFT, y, pw + ADD_COLUMN_LEFT + BUTTON_SIZE, y + BUTTON_SIZE});
-    kit::showWindow(addRow_.hwnd(), true);
-    kit::showWindow(addColumn_.hwnd(), true);
+    if (strip) {
+        placeButtons({PREVIEW_AT, STRIP_BUTTONS_TOP});
+    } else {
+        placeButtons({preview.width() + BUTTONS_LEFT, (preview.height() - (BUTTON_SIZE + 2)) / 2 + PREVIEW_AT});
+    }
+}
+
+kit::Rect LibraryPanel::cellPreviewRect() const {
+    const int pw = cell_.cx + 2 * kit::STATIC_EDGE, ph = cell_.cy + 2 * kit::STATIC_EDGE;
+    return {PREVIEW_AT, PREVIEW_AT, PREVIEW_AT + pw, PREVIEW_AT + ph};
+}
+
+// As wide as the panel; as high as the drawing with a horizontal bar when
+// it is wider than that.
+kit::Rect LibraryPanel::stripPreviewRect(int width, int height) const {
+    const Extent content = StripGeometry({editorState.imageWidth, editorState.imageHeight}, cell_).content();
+    const int edges = 2 * kit::STATIC_EDGE;
+    const int w = std::max(width - 2 * PREVIEW_AT, edges + 1);
+    const int across = content.cx > w - edges ? kit::SCROLLBAR_SIZE : 0;
+    const int h = std::min(content.cy + edges + across, std::max(height / 2, STRIP_PREVIEW_LEAST));
+    return {PREVIEW_AT, STRIP_PREVIEW_TOP, PREVIEW_AT + w, STRIP_PREVIEW_TOP + h};
+}
+
+void LibraryPanel::placeButtons(gdi::Point at) {
+    int left = at.x;
+    for (const kit::PictureButton* b : {&addRow_, &addColumn_, &previewLook_}) {
+        kit::moveWindow(b->hwnd(), {left, at.y, left + BUTTON_SIZE, at.y + BUTTON_SIZE});
+        kit::showWindow(b->hwnd(), true);
+        left += BUTTON_PITCH;
+    }
 }
 
 // The preview shows the cell without scroll bars. They go the vertical one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "image/edit_image.h"
 #include "image/editor_state.h"
 #include "image/messages.h"
 
@@ -9,6 +10,14 @@ PreviewView::PreviewView() {
     onMessage(kit::WM_PAINT, &PreviewView::onPaint);
     onMessage(kit::WM_SIZE, &PreviewView::onSize);
     onMessage(kit::WM_LBUTTONUP, &PreviewView::onLButtonUp);
+    onMessage(kit::WM_MOUSEMOVE, [this](kit::WParam, kit::LParam l, bool&) {
+        if (stripShown()) setHoveredCell(stripGeometry().cellAt({kit::xOf(l) + scrollX, kit::yOf(l) + scrollY}));
+        return kit::LResult(0);
+    });
+    onMessage(kit::WM_MOUSELEAVE, [this](kit::WParam, kit::LParam, bool&) {
+        setHoveredCell(std::nullopt);
+        return kit::LResult(0);
+    });
     onMessage(UM_EDIT_SIZE_CHANGED, &PreviewView::onEditSizeChanged);
     onMessage(UM_EDIT_RECT_CHANGED, &PreviewView::onEditRectChanged);
 }
@@ -27,25 +36,61 @@ kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {
     return ScrollView::create(p);
 }
 
+StripGeometry PreviewView::stripGeometry() const {
+    const EditorState& s = editorState;
+    return StripGeometry({s.imageWidth, s.imageHeight}, {s.libraryCellWidth, s.libraryCellHeight});
+}
+
 void PreviewView::recomputeExtent() {
-    const Extent e = editorState.editSize();
+    const Extent e = stripShown() ? stripGeometry().content() : editorState.editSize();
     if (e.cx == 0 || e.cy == 0) return;
+    if (stripShown() && e.cx == extentX && e.cy == extentY) {
+        kit::invalidateRect(hwnd(), std::nullopt, true);
+        return;
+    }
     setScrollSize(e.cx, e.cy, true);
+}
+
+void PreviewView::setLook(PreviewLook look) {
+    look_ = look;
+    recomputeExtent();
+    kit::invalidateRect(hwnd(), std::nullopt, true);
+}
+
+void PreviewView::setHoveredCell(std::optional<gdi::Point> cell) {
+    if (cell == hovered_) return;
+    invalidateHoverMarks();
+    hovered_ = cell;
+    invalidateHoverMarks();
+}
+
+void PreviewView::invalidateHoverMarks() {
+    if (!stripShown() || !hovered_) return;
+    const StripGeometry g = stripGeometry();
+    for (const int k : StripGeometry::SCALES)
+        kit::invalidateRect(hwnd(), g.hoverMark(k, *hovered_).offset(-scrollX, -scrollY), true);
+}
+
+kit::LResult PreviewView::onPaint(kit::WParam, kit::LParam, bool&) {
+    kit::PaintContext pc = kit::beginPaint(hwnd());
+    if (stripShown()) {
+        paintStrip(pc.dc, pc.updateRect, {scrollX, scrollY}, look_, StripSource::current(), hovered_);
+    } else {
+        paintEditArea(pc.dc, pc.updateRect);
+    }
+    kit::endPaint(pc);
+    return 0;
 }
 
 // Copies the update rectangle from the edit surface at the scroll position;
 // what lies beyond the edit area keeps the erased white.
-kit::LResult PreviewView::onPaint(kit::WParam, kit::LParam, bool&) {
-    kit::PaintContext pc = kit::beginPaint(hwnd());
-    if (const gdi::Bitmap* edit = editorState.editBitmap.get()) {
-        const kit::Rect src = pc.updateRect.offset(scrollX, scrollY)
-                                  .intersect({0, 0, edit->width(), edit->height()});
-        if (!src.isEmpty())
-            pc.dc.bitBlt(src.left - scrollX, src.top - scrollY, src.width(), src.height(),
-                         gdi::DC(editorState.editBitmap.get()), src.left, src.top);
-    }
-    kit::endPaint(pc);
-    return 0;
+void PreviewView::paintEditArea(gdi::DC& dc, const gdi::Rect& update) const {
+    const gdi::Bitmap* edit = editorState.editBitmap.get();
+    if (!edit) return;
+    const kit::Rect src = update.offset(scrollX, scrollY).intersect({0, 0, edit->width(), edit->height()});
+    if (!src.isEmpty())
+        dc.bitBlt(src.left - scrollX, src.top - scrollY, src.width(), src.height(), gdi::DC(editorState.editBitmap.get()),
+                  src.left, src.top);
 }
 
 kit::LResult PreviewView::onSize(kit::WParam, kit::LParam, bool& handled) {

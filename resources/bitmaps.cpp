@@ -16,6 +16,7 @@ constexpr BitmapEntry BITMAPS[] = {
     {IDB_ADD_ROW, &art::ADD_ROW_BUTTON},
     {IDB_ABOUT, &art::ABOUT_PICTURE},
     {IDB_ADD_COLUMN, &art::ADD_COLUMN_BUTTON},
+    {IDB_PREVIEW_LOOK, &art::PREVIEW_LOOK_BUTTON},
 };
 
 constexpr ImageStrip TOOL_PALETTE = {art::TOOL_IMAGE_WIDTH, art::TOOL_IMAGE_HEIGHT, art::TOOL_IMAGES};

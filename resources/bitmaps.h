@@ -1,7 +1,8 @@
 #pragma once
 // Bitmap resources drawn as character art: the tool palette's button strip,
 // the background-mode pictures of the tool options and their masks, the
-// library panel's add-row and add-column buttons, and the About box picture.
+// library panel's add-row, add-column and preview-look buttons, and the
+// About box picture.
 //
 // The tool palette's strip is kept as separate images of one size, side by
 // side in button order, and comes through findImageStrip; findBitmap gives
@@ -22,6 +23,7 @@ enum BitmapId : int {
     IDB_ADD_ROW = 171,           // 20 by 20; black is the transparent colour
     IDB_ABOUT = 177,             // 66 by 66, full colour
     IDB_ADD_COLUMN = 180,        // 20 by 20; black is the transparent colour
+    IDB_PREVIEW_LOOK = 3074,     // 20 by 20; black is the transparent colour
 };
 
 // Images of one size meant to be shown side by side, first at the left.
@@ -44,7 +46,7 @@ constexpr int TOOL_IMAGE_HEIGHT = 20;
 constexpr int TOOL_IMAGE_COUNT = 21;
 extern const PixelArt TOOL_IMAGES[TOOL_IMAGE_COUNT];
 extern const PixelArt OPAQUE_PICTURE, TRANSPARENT_PICTURE, OPAQUE_MASK, TRANSPARENT_MASK;
-extern const PixelArt ADD_ROW_BUTTON, ADD_COLUMN_BUTTON;
+extern const PixelArt ADD_ROW_BUTTON, ADD_COLUMN_BUTTON, PREVIEW_LOOK_BUTTON;
 extern const PixelArt ABOUT_PICTURE;
 }  // namespace art
 

@@ -45,6 +45,7 @@ enum CommandId : int {
     CMD_CELL_PREVIOUS = 3071,      // Ctrl+Left: the one before it
     CMD_CELL_DOWN = 3072,          // Ctrl+Down: the pictogram below
     CMD_CELL_UP = 3073,            // Ctrl+Up: the pictogram above
+    CMD_PREVIEW_LOOK = 3074,       // the library preview's next look: the pictogram, the strip on three backgrounds, disabled
     CMD_LIBRARY_PARAMETERS = 184,
     CMD_CANCEL = 191,
     CMD_ADD_ROW = 171,

@@ -87,6 +87,7 @@ constexpr Entry STRINGS[] = {
      "Высота изображения не кратна %i!\nРежим библиотеки будет недоступен."},
     {IDS_CELL_DIVISORS, "Делители: "},
     {IDS_CELL_DIVISORS_NONE, "Делители: нет"},
+    {IDS_PREVIEW_LOOK, "Образец: пиктограмма или вся полоса (светлый, тёмный, серый фон, недоступные кнопки)"},
     {IDS_PALETTE_TITLE, "Палитра"},
     {IDS_PALETTE_ENTRY_TIP, "Индекс %i: "},
     {IDS_PALETTE_USED, "Используется цветов: %i из %i"},

@@ -53,6 +53,7 @@ enum StringId : int {
     IDS_HEIGHT_NOT_MULTIPLE = 6102,  // %i: the pictogram height
     IDS_CELL_DIVISORS = 6103,   // before the pictogram sizes that divide the image exactly
     IDS_CELL_DIVISORS_NONE = 6104,
+    IDS_PREVIEW_LOOK = 6105,    // tool tip of the library preview's look button
     // The palette window and palette files.
     IDS_PALETTE_TITLE = 6200,
     IDS_PALETTE_ENTRY_TIP = 6201,   // %i: the entry; its colour follows as #RRGGBB

@@ -157,6 +157,7 @@ TEST(LibraryPanel, LaysOutThePreviewTheButtonsAndTheGrid) {
     EXPECT_FALSE(kit::scrollBarShown(p.previewWindow(), kit::SB_VERT));
     EXPECT_EQ(kit::windowRect(p.addRowButton()), (kit::Rect{28, 2, 48, 22}));
     EXPECT_EQ(kit::windowRect(p.addColumnButton()), (kit::Rect{50, 2, 70, 22}));
+    EXPECT_EQ(kit::windowRect(p.previewLookButton()), (kit::Rect{72, 2, 92, 22}));
     EXPECT_EQ(kit::toolTip(p.addRowButton()), "Добавить строку");
     EXPECT_EQ(kit::toolTip(p.addColumnButton()), "Добавить колонку");
     EXPECT_EQ(kit::windowRect(p.gridWindow()), (kit::Rect{0, 23, panel.width(), panel.height()}));
