@@ -120,16 +120,7 @@ void LibraryGridView::stepOpenCell(library::Step step) {
     openCell(to);
 }
 
-void LibraryGridView::scrollIntoView(gdi::Point cell) {
-    const kit::Rect client = kit::clientRect(hwnd());
-    const gdi::Rect place = cellPlace(cell).grown(2);
-    int x = scrollX, y = scrollY;
-    if (place.left < 0) x += place.left;
-    else if (place.right > client.width()) x += std::min(place.left, place.right - client.width());
-    if (place.top < 0) y += place.top;
-    else if (place.bottom > client.height()) y += std::min(place.top, place.bottom - client.height());
-    if (x != scrollX || y != scrollY) scrollTo(std::max(0, x), std::max(0, y));
-}
+void LibraryGridView::scrollIntoView(gdi::Point cell) { scrollToShow(cellPlace(cell).grown(2)); }
 
 bool LibraryGridView::openReachesPastEnd(Axis a) {
     const EditorState& s = editorState;

@@ -40,6 +40,7 @@ LibraryPanel::LibraryPanel(int cellWidth, int cellHeight) : cell_{cellWidth, cel
     onCommand(res::CMD_PREVIEW_LOOK, [this](kit::WParam, kit::LParam, bool&) {
         preview_.setLook(nextLook(preview_.look()));
         relayout();
+        preview_.showCell(current_);
         return kit::LResult(0);
     });
 }
@@ -88,6 +89,7 @@ void LibraryPanel::relayout() {
 kit::LResult LibraryPanel::onSelectCell(kit::WParam w, kit::LParam l, bool&) {
     current_ = {kit::loWord(l), kit::hiWord(l)};
     preview_.recomputeExtent();
+    preview_.showCell(current_);
     kit::postMessage(kit::parentOf(hwnd()), UM_SELECT_CELL, w, l);
     return 0;
 }

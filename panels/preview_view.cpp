@@ -64,6 +64,12 @@ void PreviewView::setHoveredCell(std::optional<gdi::Point> cell) {
     invalidateHoverMarks();
 }
 
+void PreviewView::showCell(gdi::Point cell) {
+    if (!stripShown()) return;
+    const StripGeometry g = stripGeometry();
+    scrollToShow(g.hoverMark(1, cell).unite(g.openMark(1, cell)).offset(-scrollX, -scrollY));
+}
+
 void PreviewView::invalidateHoverMarks() {
     if (!stripShown() || !hovered_) return;
     const StripGeometry g = stripGeometry();

@@ -28,6 +28,9 @@ public:
     // strip looks mark it.
     void setHoveredCell(std::optional<gdi::Point> cell);
     std::optional<gdi::Point> hoveredCell() const { return hovered_; }
+    // In a strip look, scrolls the least that shows a cell at 1:1 with its
+    // marks.
+    void showCell(gdi::Point cell);
 
 private:
     kit::LResult onPaint(kit::WParam, kit::LParam, bool& handled);

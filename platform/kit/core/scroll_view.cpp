@@ -51,6 +51,16 @@ void ScrollView::scrollTo(int x, int y) {
     scrollWindow(hwnd(), dx, dy);
 }
 
+void ScrollView::scrollToShow(const Rect& box) {
+    const Rect client = clientRect(hwnd());
+    int x = scrollX, y = scrollY;
+    if (box.left < 0) x += box.left;
+    else if (box.right > client.width()) x += std::min(box.left, box.right - client.width());
+    if (box.top < 0) y += box.top;
+    else if (box.bottom > client.height()) y += std::min(box.top, box.bottom - client.height());
+    if (x != scrollX || y != scrollY) scrollTo(std::max(0, x), std::max(0, y));
+}
+
 // Reads the client size itself: a WM_SIZE handled after a nested one (a bar
 // came or went meanwhile) carries a size that is no longer true.
 void ScrollView::onSize() {

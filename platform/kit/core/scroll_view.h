@@ -36,6 +36,9 @@ public:
     void setScrollSize(int cx, int cy, bool redraw = true);
     // Scrolls to (x, y), kept within 0 .. extent - client; the contents move.
     void scrollTo(int x, int y);
+    // Scrolls the least that brings a rectangle (client coordinates) into
+    // the client area; one larger than it shows its left or top edge.
+    void scrollToShow(const Rect& box);
     // Both bars from the members: range, page = client size, position.
     void updateScrollBars(bool redraw = true);
     int maxScrollX() const;
