@@ -23,9 +23,31 @@ PreviewView::PreviewView() {
 }
 
 // One screen pixel per edit-area pixel: the rectangle moved by the scroll.
+// The strip shows the rectangle at the edit origin in the image.
 kit::LResult PreviewView::onEditRectChanged(kit::WParam w, kit::LParam l, bool&) {
-    kit::invalidateRect(hwnd(), gdi::normalizeRect(editRectOf(w, l)).offset(-scrollX, -scrollY), false);
+    const gdi::Rect r = gdi::normalizeRect(editRectOf(w, l));
+    if (stripShown()) {
+        showStripChange(r.offset(editorState.editOriginX, editorState.editOriginY));
+    } else {
+        kit::invalidateRect(hwnd(), r.offset(-scrollX, -scrollY), false);
+    }
     return 0;
+}
+
+// Both places of the rectangle are repainted, the 1:1 one at once: the
+// pending update is one box, which would take in the strip between them.
+// The disabled look's highlight reaches a pixel right and down.
+void PreviewView::showStripChange(const gdi::Rect& imageRect) {
+    const EditorState& s = editorState;
+    gdi::Rect r = imageRect;
+    if (look_ == PreviewLook::Disabled) r = {r.left, r.top, r.right + 1, r.bottom + 1};
+    r = r.intersect({0, 0, s.imageWidth, s.imageHeight});
+    if (r.isEmpty()) return;
+    const StripGeometry g = stripGeometry();
+    for (const int k : StripGeometry::SCALES) {
+        kit::invalidateRect(hwnd(), g.place(k, r).offset(-scrollX, -scrollY), false);
+        if (k == 1) kit::updateWindow(hwnd());
+    }
 }
 
 kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {

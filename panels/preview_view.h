@@ -39,6 +39,7 @@ private:
     kit::LResult onLButtonUp(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onEditSizeChanged(kit::WParam, kit::LParam, bool& handled);
     kit::LResult onEditRectChanged(kit::WParam, kit::LParam, bool& handled);
+    void showStripChange(const gdi::Rect& imageRect);
     bool stripShown() const { return look_ != PreviewLook::Cell; }
     StripGeometry stripGeometry() const;
     void invalidateHoverMarks();

@@ -187,6 +187,43 @@ TEST(LibraryPreview, MarksTheOpenCellAndTheOneUnderThePointer) {
     EXPECT_EQ(t.panel().preview().hoveredCell(), (gdi::Point{2, 0}));
 }
 
+// A pencil dot in the open cell 1 repaints its pixel's two places in the
+// strip and nothing else: everything else keeps what was drawn over it.
+TEST(LibraryPreview, AnEditRepaintsOnlyItsPixelAtBothScales) {
+    constexpr gdi::ColorRef INK = 0x00FF00, OVER = 0xFF00FF;
+    Strip t;
+    t.showLook(PreviewLook::ToolBarGrey);
+    t.onGrid(kit::WM_LBUTTONDBLCLK, 1, kit::MK_LBUTTON);
+    t.onGrid(kit::WM_LBUTTONUP, 1);
+    ASSERT_EQ(t.h.state().editOriginX, CW);
+    t.h.state().leftColor = INK;
+    chooseTool(t.h, PENCIL);
+    hover(t.h, 2, 1);
+    gdi::DC dc = kit::getDC(t.preview());
+    dc.fillRect(kit::clientRect(t.preview()), gdi::Brush::solid(OVER));
+    kit::releaseDC(t.preview(), dc);
+
+    press(t.h, 2, 1);
+    release(t.h, 2, 1);
+    ASSERT_EQ(docPixel(CW + 2, 1), INK);
+    const gdi::Point dot1 = at1(CW + 2, 1), dot2 = at2(CW + 2, 1);
+    const struct {
+        gdi::Point p;
+        gdi::ColorRef color;
+    } dots[] = {
+        {dot1, INK},
+        {dot2, INK},
+        {{dot2.x + 1, dot2.y + 1}, INK},
+        {{dot1.x + 1, dot1.y}, OVER},
+        {{dot1.x, dot1.y + 1}, OVER},
+        {{dot2.x + 2, dot2.y}, OVER},
+        {{dot2.x, dot2.y - 1}, OVER},
+        {{dot1.x, dot2.y}, OVER},
+        {{dot2.x, dot1.y}, OVER},
+    };
+    for (const auto& d : dots) EXPECT_EQ(t.shown(d.p), d.color) << d.p.x << "," << d.p.y;
+}
+
 // A drop in the grid changes cells the canvas does not show; an appended
 // column makes the strip longer.
 TEST(LibraryPreview, ShowsChangesOfTheCellsOutsideTheOpenOne) {
