@@ -187,6 +187,32 @@ TEST(LibraryPreview, MarksTheOpenCellAndTheOneUnderThePointer) {
     EXPECT_EQ(t.panel().preview().hoveredCell(), (gdi::Point{2, 0}));
 }
 
+// A strip longer than the panel is wide scrolls to the cell opened, which
+// the keys open as the grid does.
+TEST(LibraryPreview, ScrollsToTheOpenedCell) {
+    Harness h;
+    EditorState& s = h.state();
+    s.libraryCellWidth = CW;
+    s.libraryCellHeight = CH;
+    newImage(h, 4, [](const gdi::Bitmap&, int x, int) { return x / CW % 2 ? RED : gdi::WHITE; }, 100 * CW, CH);
+    libraryModeOn(h);
+    LibraryPanel& panel = *h.frame().clientPane().splitter().libraryPanel();
+    h.post(panel.previewLookButton(), kit::WM_LBUTTONDOWN, kit::MK_LBUTTON, kit::makeLong(5, 5));
+    h.post(panel.previewLookButton(), kit::WM_LBUTTONUP, 0, kit::makeLong(5, 5));
+    h.pump();
+    const PreviewView& preview = panel.preview();
+    ASSERT_GT(preview.extentX, kit::clientRect(panel.previewWindow()).width());
+    EXPECT_EQ(preview.scrollX, 0);
+    for (int i = 0; i < 60; ++i) h.key(kit::VK_RIGHT, Harness::Ctrl);
+    h.pump();
+    ASSERT_EQ(s.editOriginX, 60 * CW);
+    const int left = at1(60 * CW, 0).x - preview.scrollX;
+    EXPECT_GT(preview.scrollX, 0);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + CW, kit::clientRect(panel.previewWindow()).width());
+    EXPECT_EQ(kit::shownPixel(panel.previewWindow(), {left, OPEN_MARK_1}), RED);
+}
+
 // A pencil dot in the open cell 1 repaints its pixel's two places in the
 // strip and nothing else: everything else keeps what was drawn over it.
 TEST(LibraryPreview, AnEditRepaintsOnlyItsPixelAtBothScales) {
