@@ -35,22 +35,8 @@ void CanvasView::redo() {
     // A text box goes off the image (its text stays in the dialog and comes
     // back with the next change).
     if (textToolCurrent()) removeTextBox();
-    else if (s.selectionActive) discardSelection();
+    else if (s.selectionActive) selection_.discard();
     applyStep(s.redoList, &s.undoList);
-}
-
-// Every action that floats a selection empties the redo list, so a selection
-// met by Redo was never lifted: it goes without being stamped.
-void CanvasView::discardSelection() {
-    EditorState& s = editorState;
-    s.maskDC.selectBitmap(nullptr);
-    s.selectionMask.reset();
-    s.selectionMaskCopy.reset();
-    invalidateImageRect(s.selectionRect);
-    s.selectionRect = {};
-    s.selectionActive = false;
-    s.selectionFloating = false;
-    s.liftPending = false;
 }
 
 void CanvasView::applyStep(UndoHistory& from, UndoHistory* inverse) {

@@ -266,6 +266,8 @@ gdi::Point CanvasView::pointerImagePoint() const {
     return canvasToImage({m.x + scrollX, m.y + scrollY});
 }
 
+void CanvasView::repaintNow() { kit::updateWindow(hwnd()); }
+
 void CanvasView::showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) {
     const kit::Hwnd preview = editorState.previewWindow;
     const bool scrolled = scroll && autoScroll(pointer.x, pointer.y);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 
+#include "canvas/selection.h"
 #include "canvas/shape_tools.h"
 #include "canvas/tool_context.h"
 #include "image/edit_step.h"
@@ -74,7 +75,7 @@ public:
     // margin a selection's marquee needs, on the canvas only; and with it in
     // the preview and the library cell.
     void invalidateImageRect(const gdi::Rect& imageRect);
-    void refreshSelectionArea(const gdi::Rect& imageRect);
+    void refreshSelectionArea(const gdi::Rect& imageRect) override;
 
     // Undo (silent: no redo record) and Redo of one step.
     void undo(bool silent);
@@ -101,29 +102,10 @@ public:
     // True while the text tool is current, also while its box is dragged.
     bool textToolCurrent() const;
 
-    // ---- Selection, image coordinates (selection*.cpp) -----------------------
-    // The floating selection's operations, also for the text tool and the
-    // clipboard. captureSelection copies the document under selectionRect
-    // into selectionBitmap and builds the masks it is drawn through; false
-    // (no pixels) when the memory cannot be had.
-    bool captureSelection();
-    // Cuts rect out of the document (rightColor, only under the mask's black
-    // part when the selection uses one), recorded for undo; liftPending
-    // then waits for the stamp. False, and nothing cut, without a record.
-    bool liftSelection(const gdi::Rect& rect);
-    // Draws the floating pixels into both copies at rect, recorded for undo
-    // and grouped with a pending lift into one step.
-    void stampSelection(const gdi::Rect& rect);
-    // Puts the selection down (a floating one is stamped) and ends it.
+    // ---- Selection (selection.h, selection_commands.cpp) ----------------------
+    // Ends a move or stretch of the selection where it shows, then puts the
+    // selection down (floating pixels stamped) and ends it.
     void dropSelection();
-    // Selects the whole edit area.
-    void selectAll();
-    // Rebuilds the masks and redraws a floating selection after a change of
-    // background mode or rightColor.
-    void restyleSelection();
-    // Makes picture a floating selection with its top-left at rect's (a
-    // paste); the caller has pushed the place its stamp joins.
-    void floatSelection(gdi::BitmapPtr picture, const gdi::Rect& rect);
 
 private:
     // A mouse message's points: its client point, the canvas point and the
@@ -231,6 +213,7 @@ private:
     bool scrollToShow(gdi::Point imagePoint) override;
     gdi::Point pointerImagePoint() const override;
     void showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) override;
+    void repaintNow() override;
     ToolContext tools_{editorState, editImage, *this, *this};
     ShapeTools shapes_{tools_};
     // A press starting a spray in this colour.
@@ -276,19 +259,12 @@ private:
     void applyStep(UndoHistory& from, UndoHistory* inverse);
     // The preview and the library grid hear that editRect changed.
     void showInOtherViews(const gdi::Rect& editRect);
-    // Drops the selection and its masks without stamping it.
-    void discardSelection();
 
     // The selection's gestures and helpers (selection*.cpp).
     void addSelectionMessages();
-    kit::LResult onCommitSelection(kit::WParam, kit::LParam, bool&);
-    kit::LResult onSelectionStyleChanged(kit::WParam, kit::LParam, bool&);
-    kit::LResult onSelectAll(kit::WParam, kit::LParam, bool&);
-    void releaseMasks();
-    void rebuildMasks();
-    void replaceSelectionBitmap(gdi::BitmapPtr bitmap);
-    // Makes rect the selection, not floating, and captures its pixels.
-    void beginSelection(const gdi::Rect& rect);
+    // The cross-hair of a tool at rest goes.
+    void eraseIdleFeedback();
+    Selection selection_{tools_};
     // The hit code at a canvas point (the text tool's box: only its inside);
     // hover: that code replaces hit, with its cursor; press: true when the
     // selection took the press.
@@ -335,9 +311,6 @@ private:
     void copySelection(bool cut);
     // Delete: the selection goes as Cut takes it, the clipboard untouched.
     void eraseSelection();
-    void cutSelection();
-    // The selection's rectangle within the edit area; empty when none.
-    gdi::Rect selectedArea() const;
     void pasteFromClipboard();
     void putDownForPaste();
     // Asks, then enlarges the image to hold width by height; false when the

@@ -64,16 +64,10 @@ void CanvasView::addClipboardMessages() {
 
 // ---- Copy and Cut --------------------------------------------------------------
 
-gdi::Rect CanvasView::selectedArea() const {
-    const EditorState& s = editorState;
-    if (!s.selectionActive || !s.editBitmap) return {};
-    return canvas::normalizeRect(s.selectionRect).intersect(tools_.editArea());
-}
-
 void CanvasView::copySelection(bool cut) {
     EditorState& s = editorState;
     eraseFeedback();
-    const gdi::Rect r = selectedArea();
+    const gdi::Rect r = selection_.area();
     if (r.isEmpty()) return;
     gdi::BitmapPtr picture = gdi::Bitmap::create(r.width(), r.height(), s.editBitmap->bitsPerPixel(),
                                                  s.editBitmap->colorTable());
@@ -84,32 +78,12 @@ void CanvasView::copySelection(bool cut) {
         if (!board.opened()) return;
         board->setContents(canvas::copiedPicture(std::move(picture)));
     }
-    if (cut) cutSelection();
+    if (cut) selection_.cut();
 }
 
 void CanvasView::eraseSelection() {
     eraseFeedback();
-    if (!selectedArea().isEmpty()) cutSelection();
-}
-
-// A lift or a paste whose selection goes without a stamp leaves its record
-// on its own: the lift's undoes the cut-out, an empty one is taken off.
-void CanvasView::cutSelection() {
-    EditorState& s = editorState;
-    const gdi::Rect r = s.selectionRect;
-    if (s.selectionFloating) {
-        tools_.documentToEdit(r.offset(s.editOriginX, s.editOriginY));
-        if (s.liftPending && s.undoList.lastId() == s.liftRecord && s.undoList.last().kind == UndoEmpty)
-            s.undoList.popLast();
-    } else if (!liftSelection(r)) {
-        return;
-    }
-    releaseMasks();
-    s.selectionActive = s.selectionFloating = s.liftPending = false;
-    s.selectionRect = s.selectionSourceRect = {};
-    s.modified = true;
-    refreshSelectionArea(r);
-    kit::updateWindow(hwnd());
+    if (!selection_.area().isEmpty()) selection_.cut();
 }
 
 // ---- Paste ---------------------------------------------------------------------
@@ -180,6 +154,6 @@ void CanvasView::floatPastedPicture(const gdi::Bitmap& picture) {
     if (!s.pushLiftPlace()) return;
     s.previousTool = s.currentTool;
     s.currentTool = ToolSelectRect;
-    floatSelection(std::move(pixels), {at.x, at.y, at.x, at.y});
+    selection_.floatPicture(std::move(pixels), {at.x, at.y, at.x, at.y});
     s.modified = true;
 }

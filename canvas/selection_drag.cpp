@@ -31,7 +31,7 @@ int CanvasView::hoverSelection(const MouseEvent& e, int hit) {
     hit = selectionHitAt(e.canvas);
     if (hit == canvas::HitNone) return hit;
     kit::setCursor(canvas::selectionCursor(hit));
-    if (s.toolStage == 0 && s.feedbackShown) eraseFeedback();
+    eraseIdleFeedback();
     return hit;
 }
 
@@ -63,9 +63,9 @@ void CanvasView::pickUpSelection(const MouseEvent& e) {
     EditorState& s = editorState;
     startMove(Gesture::Kind::Move, e.image);
     if (!(e.flags & kit::MK_CONTROL)) {
-        if (!s.selectionFloating) liftSelection(s.selectionRect);
+        if (!s.selectionFloating) selection_.lift(s.selectionRect);
     } else if (s.selectionFloating) {
-        stampSelection(s.selectionRect);
+        selection_.stamp(s.selectionRect);
     } else {
         s.pushLiftPlace();
     }
@@ -189,7 +189,7 @@ void CanvasView::applyStretch(const gdi::Rect& n, const gdi::Rect& o) {
         s.selectionMask = std::move(mask);
         canvas::rescaleLasso(s.lassoPoints, n, o);
     }
-    replaceSelectionBitmap(std::move(pixels));
+    selection_.replaceBitmap(std::move(pixels));
     const gdi::Rect restore = s.selectionFloating ? o : s.selectionSourceRect;
     tools_.documentToEdit(restore.offset(s.editOriginX, s.editOriginY));
     canvas::drawFloating(*s.editBitmap, n, s);

@@ -56,7 +56,7 @@ void CanvasView::finishMarkingRect(const MouseEvent& e) {
     gesture_.end();
     s.previewRect = {};
     s.toolStage = 0;
-    beginSelection({std::min(a.x, q.x), std::min(a.y, q.y), std::max(a.x, q.x) + 1, std::max(a.y, q.y) + 1});
+    selection_.begin({std::min(a.x, q.x), std::min(a.y, q.y), std::max(a.x, q.x) + 1, std::max(a.y, q.y) + 1});
     refreshSelectionArea(s.selectionRect);
     kit::updateWindow(hwnd());
     postStatus(e.image, STATUS_NONE);
@@ -116,7 +116,7 @@ void CanvasView::finishLasso(const MouseEvent&) {
     kit::releaseCapture();
     gesture_.end();
     if (canvas::lassoEnclosesPixels(s.lassoPoints)) {
-        beginSelection(area);
+        selection_.begin(area);
     } else {
         s.lassoPoints.clear();
         s.markingInProgress = false;

@@ -39,6 +39,12 @@ public:
     // band goes on its own, so that two thin strips are not united into
     // the box around them.
     virtual void showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) = 0;
+    // Repaints an edit-area rectangle with the margin a selection's marquee
+    // and handles need on the canvas, and the rectangle in the views beside
+    // it.
+    virtual void refreshSelectionArea(const gdi::Rect& editRect) = 0;
+    // Paints what is waiting to be repainted on the canvas now.
+    virtual void repaintNow() = 0;
 
 protected:
     ~ToolHost() = default;
