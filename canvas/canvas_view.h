@@ -264,6 +264,9 @@ private:
     void addSelectionMessages();
     // The cross-hair of a tool at rest goes.
     void eraseIdleFeedback();
+    // The text box is committed (the text typed is kept), a selection put
+    // down.
+    void putDownFloating();
     Selection selection_{tools_};
     // The hit code at a canvas point (the text tool's box: only its inside);
     // hover: that code replaces hit, with its cursor; press: true when the
@@ -306,17 +309,9 @@ private:
     void cancelMarking();
     void cancelDrag(bool undoSelection);
 
-    // Copy, Cut and Paste (clipboard_commands.cpp).
+    // Copy, Cut, Delete and Paste (clipboard_messages.cpp).
     void addClipboardMessages();
-    void copySelection(bool cut);
-    // Delete: the selection goes as Cut takes it, the clipboard untouched.
-    void eraseSelection();
     void pasteFromClipboard();
-    void putDownForPaste();
-    // Asks, then enlarges the image to hold width by height; false when the
-    // paste stops (library mode, declined, no memory).
-    bool enlargeForPaste(int width, int height);
-    void floatPastedPicture(const gdi::Bitmap& picture);
 
     // The text tool (text_tool.cpp): its dialog, the box rendered anew after
     // every change, the gestures of its ToolText branches.

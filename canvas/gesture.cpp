@@ -124,8 +124,7 @@ void CanvasView::settle(SettleReason why) {
     gesture_.finish();
     tools_.restorePreview();
     if (why == SETTLE_IMAGE_REPLACED) {
-        if (textToolCurrent()) commitText();
-        else dropSelection();
+        putDownFloating();
     } else if (why == SETTLE_SAVE && s.selectionActive) {
         if (textToolCurrent()) endTextTool(false);
         else dropSelection();

@@ -16,8 +16,7 @@
 void CanvasView::addSelectionMessages() {
     onMessage(UM_COMMIT_SELECTION, [this](kit::WParam, kit::LParam, bool&) {
         settle(SETTLE_COMMAND);
-        if (textToolCurrent()) commitText();
-        else if (editorState.selectionActive) dropSelection();
+        putDownFloating();
         return kit::LResult(0);
     });
     onMessage(UM_SELECTION_STYLE_CHANGED, [this](kit::WParam, kit::LParam, bool&) {
@@ -45,6 +44,11 @@ void CanvasView::dropSelection() {
     if (!editorState.selectionActive) return;
     endSelectionDrag();
     selection_.putDown();
+}
+
+void CanvasView::putDownFloating() {
+    if (textToolCurrent()) commitText();
+    else dropSelection();
 }
 
 // The cross-hair of a tool at rest (no shape or marking under way).
