@@ -34,7 +34,7 @@ void CanvasView::redo() {
     eraseFeedback();
     // A text box goes off the image (its text stays in the dialog and comes
     // back with the next change).
-    if (textToolCurrent()) removeTextBox();
+    if (textToolCurrent()) textBox_.remove();
     else if (s.selectionActive) selection_.discard();
     applyStep(s.redoList, &s.undoList);
 }

@@ -6,11 +6,14 @@
 // (canvas_undo.cpp); the gesture under way, its end (settle) and Esc's
 // cancel are in gesture.cpp; the mouse handlers and the tool state machine
 // in mouse_input.cpp. The tool families work over the tool context it
-// gives them (tool_context.h): freehand.h, spray.h and shape_tools.h as
-// units; the shape gestures (shape_gestures.cpp), the image-size drag
-// (resize_drag.cpp), the selection (selection*.cpp), the text tool
-// (text_tool.cpp) and Copy, Cut and Paste (clipboard_commands.cpp) still as
-// parts of this class.
+// gives them (tool_context.h) as units: freehand.h, spray.h, shape_tools.h,
+// selection.h (the selection's pixels), text_box.h (the text tool's box)
+// and clipboard_commands.h (Copy, Cut, Delete, Paste). The gestures that
+// drive them stay here: the shape gestures (shape_gestures.cpp), the
+// image-size drag (resize_drag.cpp), the selection's marking and drags
+// (selection_marking.cpp, selection_drag.cpp), the text tool's dialog and
+// gestures (text_tool.cpp), and the commands' messages
+// (selection_commands.cpp, clipboard_messages.cpp).
 
 #include <memory>
 #include <optional>
@@ -18,6 +21,7 @@
 
 #include "canvas/selection.h"
 #include "canvas/shape_tools.h"
+#include "canvas/text_box.h"
 #include "canvas/tool_context.h"
 #include "image/edit_step.h"
 #include "image/editor_state.h"
@@ -92,12 +96,10 @@ public:
     bool isInsideImage(int cx, int cy) const;
     int hitSizeHandle(int cx, int cy) const;
 
-    // The size lParam of UM_UPDATE_STATUS that clears the size pane.
-
     // ---- Text tool (text_tool.cpp) --------------------------------------------
-    // Copies the text box into the image with one undo record and marks the
-    // document modified; the box then ends. A box without pixels (no text)
-    // commits nothing.
+    // Ends a drag of the text box where it shows, then copies the box into
+    // the image with one undo record and marks the document modified; the
+    // box then ends. A box without pixels (no text) commits nothing.
     void commitText();
     // True while the text tool is current, also while its box is dragged.
     bool textToolCurrent() const;
@@ -313,14 +315,12 @@ private:
     void addClipboardMessages();
     void pasteFromClipboard();
 
-    // The text tool (text_tool.cpp): its dialog, the box rendered anew after
-    // every change, the gestures of its ToolText branches.
+    // The text tool (text_tool.cpp): its dialog, the box (text_box.h)
+    // rendered anew after every change, the gestures of its ToolText
+    // branches.
     kit::LResult onBeginText(kit::WParam, kit::LParam, bool&);
     kit::LResult onEndText(kit::WParam, kit::LParam, bool&);
     kit::LResult onTextStyleChanged(kit::WParam, kit::LParam, bool&);
-    void renderText();
-    // Puts the image back under the box and forgets the box.
-    void removeTextBox();
     // Closes the dialog without committing anything (the canvas goes).
     void closeTextEntry();
     // UM_END_TEXT: the box is committed and, unless the text tool was
@@ -345,7 +345,5 @@ private:
     // The tool to return to when the text tool's dialog is closed: the one
     // in use when the tool began (previousTool changes while the box moves).
     int textReturnTool_ = 0;
-    // Where the next box starts when there is none: where the last one was
-    // before its text was emptied; none after a commit.
-    std::optional<gdi::Point> textCorner_;
+    TextBox textBox_{tools_};
 };

@@ -3,10 +3,10 @@
 // after every change of text, font, colours or background:
 //
 //   1. the palette chooses the tool and posts UM_BEGIN_TEXT: the dialog opens;
-//   2. each change posts UM_TEXT_STYLE_CHANGED: renderText lays the box out
-//      from its top-left corner (made at the top-left of the visible image
-//      when there is none), over the image's pixels or on rightColor, and
-//      shows it in the edit surface; the image itself is not changed;
+//   2. each change posts UM_TEXT_STYLE_CHANGED: the box (text_box.h) is
+//      laid out from its top-left corner (made at the top-left of the
+//      visible image when there is none) and shown in the edit surface; the
+//      image itself is not changed;
 //   3. a press outside the box commits it and marks a new one; a press
 //      inside moves it without cutting the image under it;
 //   4. closing the dialog (or Esc) posts UM_END_TEXT: the box is committed
@@ -46,7 +46,7 @@ bool CanvasView::textToolCurrent() const { return gesture_.chosenTool() == ToolT
 kit::LResult CanvasView::onBeginText(kit::WParam, kit::LParam, bool&) {
     if (editorState.previousTool != ToolText) textReturnTool_ = editorState.previousTool;
     if (textEntry_) return 0;
-    textCorner_.reset();
+    textBox_.forgetCorner();
     textEntry_.reset(new TextEntryDialog(hwnd()));
     if (!textEntry_->createModeless(hwnd())) {
         textEntry_.reset();
@@ -86,76 +86,22 @@ void CanvasView::closeTextEntry() { textEntry_.reset(); }
 
 // ---- The box -----------------------------------------------------------------
 
+// While a new box is being marked the text waits for it: the release makes
+// the box, and the next change shows the text.
 kit::LResult CanvasView::onTextStyleChanged(kit::WParam, kit::LParam, bool&) {
-    if (editorState.currentTool == ToolText) renderText();
+    const EditorState& s = editorState;
+    if (s.currentTool != ToolText || s.markingInProgress) return 0;
+    eraseFeedback();
+    textBox_.render(visibleCorner(scrollPosition(), s.pixelPitch(), s.editSize()));
     return 0;
 }
 
-// The box grows and shrinks from its top-left corner with the text; text
-// past the edit area is cut off. An empty text makes no box, but the next
-// text starts where it was. While a new box is being marked the text waits
-// for it: the release makes the box, and the next change shows the text.
-void CanvasView::renderText() {
-    EditorState& s = editorState;
-    if (s.markingInProgress) return;
-    eraseFeedback();
-    if (!s.editBitmap) return;
-    const Extent edit = s.editSize();
-    if (s.selectionActive) textCorner_ = gdi::Point{s.selectionRect.left, s.selectionRect.top};
-    const gdi::Point corner = textCorner_.value_or(visibleCorner(scrollPosition(), s.pixelPitch(), edit));
-    removeTextBox();
-    if (!s.textFont || s.textBuffer.empty()) return;
-    const canvas::TextSize size = canvas::measureText(*s.textFont, s.textBuffer);
-    const gdi::Rect box{corner.x, corner.y, std::min(corner.x + size.width, edit.cx),
-                        std::min(corner.y + size.height, edit.cy)};
-    if (box.isEmpty()) return;
-    gdi::BitmapPtr pixels = canvas::makeTextBox(box.width(), box.height(), *s.editBitmap);
-    if (!pixels) return;
-    canvas::drawTextBox(*s.editBitmap, box, *pixels);
-    s.selectionBitmap = std::move(pixels);
-    s.selectionDC.selectBitmap(s.selectionBitmap.get());
-    s.selectionRect = s.selectionSourceRect = box;
-    s.selectionActive = true;
-    s.selectionFloating = s.liftPending = false;
-    s.previewRect = {};
-    textCorner_ = corner;
-    refreshSelectionArea(box);
-}
-
-void CanvasView::removeTextBox() {
-    EditorState& s = editorState;
-    if (!s.selectionActive) return;
-    const gdi::Rect old = s.selectionRect;
-    tools_.documentToEdit(old.offset(s.editOriginX, s.editOriginY));
-    refreshSelectionArea(old);
-    s.selectionDC.selectBitmap(nullptr);
-    s.selectionBitmap.reset();
-    s.selectionActive = false;
-    s.selectionRect = s.selectionSourceRect = {};
-}
-
-// The edit surface shows the box where it stands, cut to the edit area; the
-// record of the image under it is the commit's only one (not a stroke's:
-// the count goes back). A drag of the box under way (a tool chosen, Undo)
-// ends first, so that the box goes down where it shows.
+// A drag of the box under way (a tool chosen, Undo) ends first, so that the
+// box goes down where it shows.
 void CanvasView::commitText() {
-    EditorState& s = editorState;
     eraseFeedback();
     endTextDrag();
-    if (!s.selectionActive) return;
-    const gdi::Rect box = s.selectionRect;
-    if (s.selectionBitmap && s.editBitmap && !box.isEmpty()) {
-        gdi::DC(s.editBitmap.get()).bitBlt(box.left, box.top, box.width(), box.height(),
-                                           gdi::DC(s.selectionBitmap.get()), 0, 0);
-        tools_.commitStamp(box, EditStep::Join::Alone);
-    }
-    s.selectionDC.selectBitmap(nullptr);
-    s.selectionBitmap.reset();
-    s.selectionActive = false;
-    s.selectionRect = s.selectionSourceRect = {};
-    textCorner_.reset();
-    refreshSelectionArea(box);
-    kit::updateWindow(hwnd());
+    textBox_.commit();
 }
 
 // ---- Gestures ------------------------------------------------------------------
