@@ -193,10 +193,7 @@ private:
 
     // The image-size drag (resize_drag.cpp).
     void beginResizeDrag(int handle);
-    void moveResizeDrag(gdi::Point canvasPoint);
-    void finishResizeDrag(bool stretch);
     void cancelResizeDrag();
-    void drawSizeOutline(const gdi::Rect& canvasRect);
 
     // The shape tools' gestures (shape_gestures.cpp): a press, a movement
     // and a release of either button, and Esc.
@@ -216,6 +213,7 @@ private:
     gdi::Point pointerImagePoint() const override;
     void showBands(std::span<const gdi::Rect> bands, gdi::Point pointer, bool scroll) override;
     void repaintNow() override;
+    void invertSizeOutline(const gdi::Rect& canvasRect) override;
     ToolContext tools_{editorState, editImage, *this, *this};
     ShapeTools shapes_{tools_};
     // A press starting a spray in this colour.

@@ -19,6 +19,7 @@
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
+#include "canvas/resize_drag.h"
 #include "canvas/freehand.h"
 #include "canvas/spray.h"
 #include "canvas/tool_geometry.h"
@@ -121,7 +122,11 @@ void CanvasView::moveTool(const MouseEvent& e) {
     EditorState& s = editorState;
     const gdi::Point p = e.image;
     switch (s.currentTool) {
-    case ToolResizeImage: moveResizeDrag(e.canvas); break;
+    case ToolResizeImage: {
+        const gdi::Rect client = kit::clientRect(hwnd());
+        resize::follow(tools_, e.canvas, client.offset(scrollX, scrollY));
+        break;
+    }
     case ToolColorPick:
         if (e.left()) freehand::pickColorAt(tools_, p, false);
         else if (e.right()) freehand::pickColorAt(tools_, p, true);
@@ -223,7 +228,10 @@ kit::LResult CanvasView::onLeftButtonDown(kit::WParam w, kit::LParam l, bool& ha
 kit::LResult CanvasView::onLeftButtonUp(kit::WParam w, kit::LParam l, bool& handled) {
     const MouseEvent e = mouseEvent(w, l);
     switch (editorState.currentTool) {
-    case ToolResizeImage: finishResizeDrag(e.flags & kit::MK_SHIFT); break;
+    case ToolResizeImage:
+        cancelResizeDrag();
+        resize::apply(tools_, e.flags & kit::MK_SHIFT, hwnd());
+        break;
     case ToolColorPick: freehand::pickColorAt(tools_, e.image, false); break;
     case ToolPencil:
     case ToolEraser:

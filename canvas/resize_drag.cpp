@@ -1,14 +1,10 @@
-// Resizing the image by dragging one of the three handles beside it. The
-// size outline is a dotted rectangle inverted on the window, so drawing it
-// again removes it; the release re-creates the image at the outline's size,
-// scaled with Shift held, otherwise cropped or extended with white.
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/canvas_view.h"
+#include "canvas/resize_drag.h"
 #include "canvas/tool_geometry.h"
 #include "canvas/tool_values.h"
 #include "image/image_step.h"
@@ -19,26 +15,22 @@
 #include "platform/kit/core/modal.h"
 #include "resources/strings.h"
 
-void CanvasView::beginResizeDrag(int handle) {
-    EditorState& s = editorState;
+namespace resize {
+
+void begin(const ToolContext& tools, int handle) {
+    EditorState& s = tools.state;
     const int p = s.pixelPitch();
     const int m = canvas::FRAME_MARGIN;
-    gesture_.beginDrag(Gesture::Kind::ResizeDrag, ToolResizeImage);
     s.dragHandle = handle;
     s.dragRect = {m, m, m + s.imageWidth * p, m + s.imageHeight * p};
-    drawSizeOutline(s.dragRect);
-    kit::setCursor(canvas::sizeHandleCursor(handle));
-    kit::setCapture(hwnd());
+    tools.host.invertSizeOutline(s.dragRect);
 }
 
-// The dragged edges follow the pointer, kept in the visible client area,
-// snapped to the grid shown, and held to the sizes an image may have.
-void CanvasView::moveResizeDrag(gdi::Point c) {
-    EditorState& s = editorState;
-    drawSizeOutline(s.dragRect);
-    const gdi::Rect client = kit::clientRect(hwnd());
-    const int x = std::clamp(c.x, scrollX + client.left, scrollX + client.right - 1);
-    const int y = std::clamp(c.y, scrollY + client.top, scrollY + client.bottom - 1);
+void follow(const ToolContext& tools, gdi::Point c, const gdi::Rect& visible) {
+    EditorState& s = tools.state;
+    tools.host.invertSizeOutline(s.dragRect);
+    const int x = std::clamp(c.x, visible.left, visible.right - 1);
+    const int y = std::clamp(c.y, visible.top, visible.bottom - 1);
     const gdi::Point step = canvas::resizeSnapSteps(s);
     gdi::Rect& r = s.dragRect;
     if (s.dragHandle != canvas::HandleBottom) r.right = canvas::snapEdge(x, step.x);
@@ -48,32 +40,41 @@ void CanvasView::moveResizeDrag(gdi::Point c) {
     const Extent size = canvas::limitImageSize(want, s.bitsPerPixel, s.dragHandle);
     if (size.cx != want.cx || r.width() < 0) r.right = r.left + size.cx * d;
     if (size.cy != want.cy || r.height() < 0) r.bottom = r.top + size.cy * d;
-    drawSizeOutline(r);
+    tools.host.invertSizeOutline(r);
+}
+
+void hideOutline(const ToolContext& tools) { tools.host.invertSizeOutline(tools.state.dragRect); }
+
+void apply(const ToolContext& tools, bool stretch, kit::Hwnd owner) {
+    const EditorState& s = tools.state;
+    const Extent size = canvas::limitImageSize(canvas::outlineImageSize(s.dragRect, s.pixelPitch()),
+                                               s.bitsPerPixel, canvas::HandleCorner);
+    if (size == Extent{s.imageWidth, s.imageHeight}) return;
+    if (!recreateImageAsStep(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
+        kit::showMessage(owner, res::IDS_CANNOT_CREATE, res::IDS_ATTENTION, kit::MB_OK | kit::MB_ICONERROR);
+        return;
+    }
+    rebuildEditArea();
+    postImageSizeHint();
+}
+
+}  // namespace resize
+
+// The canvas's part: the gesture's record, the mouse and the outline itself.
+
+void CanvasView::beginResizeDrag(int handle) {
+    gesture_.beginDrag(Gesture::Kind::ResizeDrag, ToolResizeImage);
+    resize::begin(tools_, handle);
+    kit::setCursor(canvas::sizeHandleCursor(handle));
+    kit::setCapture(hwnd());
 }
 
 // The outline goes, the tool the drag began with comes back, and the
 // capture is given up; the image is left as it is.
 void CanvasView::cancelResizeDrag() {
-    EditorState& s = editorState;
-    drawSizeOutline(s.dragRect);
+    resize::hideOutline(tools_);
     gesture_.end();
-    kit::setCursor(s.currentCursor);
-}
-
-void CanvasView::finishResizeDrag(bool stretch) {
-    EditorState& s = editorState;
-    cancelResizeDrag();
-    const Extent size = canvas::limitImageSize(canvas::outlineImageSize(s.dragRect, s.pixelPitch()),
-                                               s.bitsPerPixel, canvas::HandleCorner);
-    // A click that leaves the size as it was changes nothing and records no step.
-    if (size == Extent{s.imageWidth, s.imageHeight}) return;
-    if (!recreateImageAsStep(size.cx, size.cy, s.bitsPerPixel, true, stretch)) {
-        kit::showMessage(hwnd(), res::IDS_CANNOT_CREATE, res::IDS_ATTENTION,
-                         kit::MB_OK | kit::MB_ICONERROR);
-        return;
-    }
-    rebuildEditArea();
-    postImageSizeHint();
+    kit::setCursor(editorState.currentCursor);
 }
 
 // Dots on every other pixel of the edges, each inverting the pixel under it:
@@ -83,7 +84,7 @@ void CanvasView::finishResizeDrag(bool stretch) {
 // on the dots and whose 1 bits (white: kept) between them. Patterns tile
 // from the surface's own (0, 0), so the phase follows the edge's start
 // there; each edge goes to the screen on its own.
-void CanvasView::drawSizeOutline(const gdi::Rect& r) {
+void CanvasView::invertSizeOutline(const gdi::Rect& r) {
     const gdi::Point origin{-scrollX, -scrollY};
     const auto edge = [&](const gdi::Rect& box, bool horizontal) {
         gdi::DC dc = invertingDC(origin);

@@ -45,6 +45,9 @@ public:
     virtual void refreshSelectionArea(const gdi::Rect& editRect) = 0;
     // Paints what is waiting to be repainted on the canvas now.
     virtual void repaintNow() = 0;
+    // Inverts the image-size drag's dotted outline around a rectangle of
+    // canvas coordinates on the window; inverting it again removes it.
+    virtual void invertSizeOutline(const gdi::Rect& canvasRect) = 0;
 
 protected:
     ~ToolHost() = default;

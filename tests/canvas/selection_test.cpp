@@ -29,6 +29,7 @@ struct RecordingHost : ToolHost {
     void showBands(std::span<const gdi::Rect>, gdi::Point, bool) override {}
     void refreshSelectionArea(const gdi::Rect& r) override { refreshed.push_back(r); }
     void repaintNow() override {}
+    void invertSizeOutline(const gdi::Rect&) override {}
 };
 
 struct NoSink : RepaintSink {
