@@ -17,6 +17,7 @@
 #include "image/atomic_file.h"
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "image/replace_image.h"
 #include "platform/kit/core/file_drop.h"
@@ -70,11 +71,14 @@ std::vector<gdi::BitmapPtr> iconPictures(bool libraryMode) {
 
 void MainFrame::registerDocumentMessages() { onMessage(kit::WM_DROPFILES, &MainFrame::onDropFiles); }
 
-// "Ралмина - pic.bmp", with " *" after it while there are unsaved changes.
+// "Ралмина - pic.bmp", with " (маска: 7)" after it while the image has a
+// mask colour and " *" while there are unsaved changes.
 void MainFrame::showDocumentTitle() {
     const std::string name = untitled ? res::loadString(res::IDS_UNTITLED)
                                       : std::filesystem::path(filePath).filename().string();
-    const std::string title = frameTitle(name) + (editorState.modified ? " *" : "");
+    const std::optional<int> mask = maskEntry(editImage);
+    const std::string title = frameTitle(name) + (mask ? res::formatString(res::IDS_TITLE_MASK, {*mask}) : "") +
+                              (editorState.modified ? " *" : "");
     if (kit::windowText(hwnd()) != title) kit::setWindowText(hwnd(), title);
 }
 

@@ -46,6 +46,9 @@ MainFrame::MainFrame()
           {res::CMD_SAVE, kit::UI_MENU | kit::UI_TOOLBAR},
           {res::CMD_IMAGE_PARAMETERS, kit::UI_MENU},
           {res::CMD_STANDARD_PALETTE, kit::UI_MENU},
+          {res::CMD_MASK_COLOR, kit::UI_MENU},
+          {res::CMD_SHOW_MASK, kit::UI_MENU},
+          {res::CMD_PROTECT_MASK, kit::UI_MENU},
       }),
       recent_(recentFilesStore()) {
     onMessage(kit::WM_CREATE, &MainFrame::onCreate);

@@ -172,6 +172,11 @@ private:
     // After a change of the colour table: the canvas, the preview, the
     // library grid, the colour cells and the palette window show it.
     void showPaletteChange();
+    // The mask-colour dialog; a new choice is one undo step.
+    void chooseMaskColor();
+    // The two mask check items: view and tool settings, not the document's.
+    void toggleMaskShown();
+    void toggleMaskProtected();
 
     bool libraryModeOn_ = false;
     kit::AcceleratorTable accelerators_;

@@ -44,6 +44,9 @@ void MainFrame::registerCommands() {
         {res::CMD_SWAP_COLORS, &MainFrame::swapColors},
         {res::CMD_STANDARD_PALETTE, &MainFrame::useStandardPalette},
         {res::CMD_PALETTE_WINDOW, &MainFrame::showPaletteWindow},
+        {res::CMD_MASK_COLOR, &MainFrame::chooseMaskColor},
+        {res::CMD_SHOW_MASK, &MainFrame::toggleMaskShown},
+        {res::CMD_PROTECT_MASK, &MainFrame::toggleMaskProtected},
     };
     for (const FrameCommand& c : FRAME_COMMANDS) {
         onCommand(c.command, [this, h = c.handler](kit::WParam, kit::LParam, bool&) {

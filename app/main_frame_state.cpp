@@ -72,8 +72,12 @@ void MainFrame::refreshCommandStates() {
     uiTable_.enable(res::CMD_SAVE, s.modified);
     uiTable_.enable(res::CMD_UNDO, !s.undoList.empty());
     uiTable_.enable(res::CMD_REDO, !s.redoList.empty());
-    // Only an image with a colour table has one to make standard.
+    // Only an image with a colour table has one to make standard, or an
+    // entry of it to make the mask.
     uiTable_.enable(res::CMD_STANDARD_PALETTE, s.bitsPerPixel <= 8);
+    uiTable_.enable(res::CMD_MASK_COLOR, s.bitsPerPixel <= 8);
+    uiTable_.setCheck(res::CMD_SHOW_MASK, s.maskShown);
+    uiTable_.setCheck(res::CMD_PROTECT_MASK, s.maskProtected);
 }
 
 // wParam: pointer x + 65536 * y, or STATUS_NONE to keep the pane;

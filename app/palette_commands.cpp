@@ -2,8 +2,10 @@
 // and every change of the colour table made and shown.
 
 #include "app/main_frame.h"
+#include "app/mask_color_dialog.h"
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "image/palette_change.h"
 
@@ -40,3 +42,19 @@ void MainFrame::showPaletteChange() {
     client_.sidePanel().colorPalette().refresh();
     if (palette_) palette_->refresh();
 }
+
+void MainFrame::chooseMaskColor() {
+    const gdi::Bitmap* doc = editImage.bitmap();
+    if (!doc || !hasColorTable(*doc)) return;
+    const std::optional<int> current = maskEntry(editImage);
+    MaskColorDialog dialog(doc->colorTable(), maskOffers(*doc, editImage.file.openedMask), current);
+    if (dialog.doModal(hwnd()) != kit::IDOK || dialog.chosen() == current) return;
+    applyPalette(maskChoice(*doc, dialog.chosen()));
+}
+
+void MainFrame::toggleMaskShown() {
+    editorState.maskShown = !editorState.maskShown;
+    redrawSplitter();
+}
+
+void MainFrame::toggleMaskProtected() { editorState.maskProtected = !editorState.maskProtected; }

@@ -4,6 +4,7 @@
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "image/palette_file.h"
 #include "platform/kit/core/message_box.h"
@@ -30,6 +31,7 @@ PaletteGrid::Entries entriesOf(const gdi::Bitmap& doc) {
     e.used = usedEntries(doc);
     e.left = gdi::nearestIndex(table, editorState.leftColor);
     e.right = gdi::nearestIndex(table, editorState.rightColor);
+    e.mask = maskEntry(editImage).value_or(-1);
     return e;
 }
 

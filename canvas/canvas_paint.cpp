@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/selection_paint.h"
+#include "image/mask_color.h"
 #include "platform/gdi/convert.h"
 
 namespace canvas {
@@ -22,6 +24,10 @@ struct Block {
     bool pixelGrid = false;
     bool imageGrid = false;
     int cx0 = 0, cy0 = 0, gw = 1, gh = 1;  // image grid: first line and step, in pixels
+    // The mask entry drawn as the checkerboard, and the document pixel of
+    // edit pixel (0, 0) that lays the checkerboard.
+    std::optional<std::uint32_t> mask = std::nullopt;
+    gdi::Point documentOrigin = {};
 };
 
 // The first grid line at or after `first`, counted from the edit area's origin.
@@ -73,9 +79,10 @@ public:
     enum Row { Plain, EveryPitch, EveryEven, Base, Grid, ROW_COUNT };
 
     RowBuilder(const Block& b, const gdi::Bitmap& src, gdi::ValueConverter& map, GridValues grid,
-               std::uint32_t* rows)
+               const gdi::Bitmap& target, std::uint32_t* rows)
         : b_(b), src_(src), map_(map), width_(std::size_t(b.xe - b.xs)),
-          black_(map(grid.pixelGrid)), gridColor_(map(grid.imageGrid)), rows_(rows) {
+          black_(map(grid.pixelGrid)), gridColor_(map(grid.imageGrid)),
+          checker_{target.encode(MASK_CHECKER_LIGHT), target.encode(MASK_CHECKER_DARK)}, rows_(rows) {
         if (b.imageGrid) std::fill_n(row(Grid), width_, gridColor_);
     }
 
@@ -115,13 +122,22 @@ private:
         return src_.bitsPerPixel() == 8 ? src_.row(row_)[col] : src_.getValue(col, row_);
     }
 
+    // The target value of the source pixel at col: its colour, or the
+    // checkerboard's for a mask pixel.
+    std::uint32_t shownValue(int col) const {
+        const std::uint32_t v = sourceValue(col);
+        if (v != b_.mask) return map_(v);
+        const gdi::Point at{b_.documentOrigin.x + col, b_.documentOrigin.y + row_};
+        return maskCheckerColor(at.x, at.y) == MASK_CHECKER_LIGHT ? checker_[0] : checker_[1];
+    }
+
     // Every source pixel of the row once, repeated p times.
     void expand(std::uint32_t* o) const {
         const int p = b_.p;
         int col = b_.firstCol + b_.xs / p;
         int run = p - b_.xs % p;
         for (int left = b_.xe - b_.xs; left > 0; ++col, run = p) {
-            const std::uint32_t v = map_(sourceValue(col));
+            const std::uint32_t v = shownValue(col);
             const int n = std::min(run, left);
             for (int k = 0; k < n; ++k) o[k] = v;
             o += n;
@@ -147,6 +163,7 @@ private:
     gdi::ValueConverter& map_;
     std::size_t width_;
     std::uint32_t black_, gridColor_;
+    std::array<std::uint32_t, 2> checker_;
     std::uint32_t* rows_;
     int row_ = 0;
     std::array<bool, Base> built_{};  // of the variants Plain .. EveryEven
@@ -172,7 +189,7 @@ void copyBlockRows(gdi::Bitmap& target, const gdi::Bitmap& src, const Block& b, 
     std::vector<std::uint32_t>& rows = scratch().rows;
     const std::size_t need = std::size_t(RowBuilder::ROW_COUNT) * std::size_t(b.xe - b.xs);
     if (rows.size() < need) rows.resize(need);
-    RowBuilder builder(b, src, map, gridValuesOf(src), rows.data());
+    RowBuilder builder(b, src, map, gridValuesOf(src), target, rows.data());
     int sourceRow = -1;
     for (int y = dev.top - at.y; y < dev.bottom - at.y; ++y) {
         if (b.firstRow + y / b.p != sourceRow) {
@@ -208,6 +225,8 @@ void paintImageBlock(gdi::Bitmap& target, gdi::Point origin, const gdi::Rect& cl
     b.xs = dev.left - at.x;
     b.xe = dev.right - at.x;
     setGrids(b, state);
+    if (const std::optional<int> mask = shownMaskEntry(state)) b.mask = std::uint32_t(*mask);
+    b.documentOrigin = {state.editOriginX, state.editOriginY};
     copyBlockRows(target, *src, b, at, dev);
 }
 

@@ -105,6 +105,10 @@ struct EditorState {
     int lineWidthIndex = 0;
     int selectionBackground = SELECTION_OPAQUE;
     int splitterPosition = 150;
+    // The mask colour's pixels drawn as a checkerboard, and kept from every
+    // tool's paint (see image/mask_color.h).
+    bool maskShown = true;
+    bool maskProtected = false;
 
     // Selection and text tool.
     int feedbackShown = 0;

@@ -75,7 +75,10 @@ PictureRead readImageFile(const std::string& path, int icoEntry, DocumentFile& f
     if (format == ImageFormat::Png) read = readPng(path);
     else if (format == ImageFormat::Ico) read = readIco(path, icoEntry);
     else static_cast<ImageRead&>(read) = readBmpFile(path);
-    if (read.bitmap) file = {format, read.layout, format == ImageFormat::Ico ? std::optional(icoEntry) : std::nullopt};
+    if (read.bitmap) {
+        file = {format, read.layout, format == ImageFormat::Ico ? std::optional(icoEntry) : std::nullopt,
+                read.layout.maskIndex};
+    }
     return read;
 }
 

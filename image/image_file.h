@@ -26,6 +26,9 @@ struct DocumentFile {
     // The entry of an icon file the image was opened from, which Save
     // writes back in place; none for a new icon file.
     std::optional<int> icoEntry;
+    // The entry the file marked as its mask when it was opened (a PNG's
+    // tRNS, an icon's AND mask), whatever the document's mask is now.
+    std::optional<int> openedMask = std::nullopt;
 };
 
 // The entries of an icon file; false with the reason when it is none.

@@ -71,6 +71,23 @@ void showInEditSurface(EditorState& s, const gdi::Bitmap& doc) {
 
 bool validEntry(const gdi::Bitmap& image, int i) { return i >= 0 && std::size_t(i) < image.colorTable().size(); }
 
+// The mask entry after change, for an image whose table is old now.
+std::optional<int> maskAfter(const PaletteChange& change, const gdi::Bitmap& image, std::optional<int> mask) {
+    if (change.setsMask) return change.mask;
+    if (!mask || !validEntry(image, *mask)) return mask;
+    switch (change.pixels) {
+    case PaletteChange::Pixels::Keep: return mask;
+    case PaletteChange::Pixels::Swap: return *mask == change.a ? change.b : *mask == change.b ? change.a : *mask;
+    case PaletteChange::Pixels::Nearest:
+        return gdi::nearestIndex(change.table, gdi::toColorRef(image.colorTable()[std::size_t(*mask)]));
+    }
+    return mask;
+}
+
+std::optional<int> recordedMask(const UndoRecord& r) {
+    return r.value ? std::optional(int(r.value) - 1) : std::nullopt;
+}
+
 }  // namespace
 
 bool hasColorTable(const gdi::Bitmap& image) { return image.bitsPerPixel() <= 8 && !image.colorTable().empty(); }
@@ -107,6 +124,13 @@ PaletteChange standardPalette(const gdi::Bitmap& image) {
     return {defaultColorTable(image.bitsPerPixel()), PaletteChange::Pixels::Nearest};
 }
 
+PaletteChange maskChoice(const gdi::Bitmap& image, std::optional<int> entry) {
+    PaletteChange change{image.colorTable()};
+    change.setsMask = true;
+    if (entry && validEntry(image, *entry)) change.mask = entry;
+    return change;
+}
+
 // The redo list goes before the record is taken, so that its memory helps
 // the record to be had.
 bool applyPaletteChange(EditorState& s, EditImage& image, const PaletteChange& change) {
@@ -118,13 +142,16 @@ bool applyPaletteChange(EditorState& s, EditImage& image, const PaletteChange& c
         pixels = PixelBlock::copyOf(*doc, wholeOf(*doc));
         if (pixels.empty()) return false;
     }
-    if (!s.undoList.pushPalette(doc->colorTable(), std::move(pixels))) return false;
+    std::optional<int>& mask = image.file.layout.maskIndex;
+    const std::optional<int> newMask = maskAfter(change, *doc, mask);
+    if (!s.undoList.pushPalette(doc->colorTable(), mask, std::move(pixels))) return false;
     if (change.pixels == PaletteChange::Pixels::Nearest && !remapNearest(*doc, change.table)) {
         s.undoList.popLast();
         return false;
     }
     if (change.pixels == PaletteChange::Pixels::Swap) swapIndices(*doc, change.a, change.b);
     doc->setColorTable(change.table);
+    mask = newMask;
     showInEditSurface(s, *doc);
     s.modified = true;
     return true;
@@ -134,11 +161,12 @@ void applyPaletteRecord(EditorState& s, EditImage& image, UndoRecord& r, UndoHis
     gdi::Bitmap* doc = image.bitmap();
     if (!doc || !r.table) return;
     if (inverse) {
-        inverse->pushPalette(doc->colorTable(),
+        inverse->pushPalette(doc->colorTable(), image.file.layout.maskIndex,
                              r.pixels.empty() ? PixelBlock() : PixelBlock::copyOf(*doc, wholeOf(*doc)));
     }
     r.pixels.putInto(*doc);
     doc->setColorTable(*r.table);
+    image.file.layout.maskIndex = recordedMask(r);
     showInEditSurface(s, *doc);
     r.pixels = {};
 }

@@ -9,10 +9,13 @@
 //   Nearest  every pixel becomes the new table's entry nearest its colour,
 //            so the picture looks as close to before as the table allows.
 //
-// The record holds the table the image had, and for Swap and Nearest its
-// pixels too: Undo and Redo give back the very bytes.
+// The record holds the table the image had with its mask entry, and for
+// Swap and Nearest its pixels too: Undo and Redo give back the very bytes.
+// The mask entry goes where its pixels go: along with a Swap, to the
+// nearest entry of its colour with Nearest; a change may also set it.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +29,8 @@ struct PaletteChange {
     std::vector<gdi::RgbQuad> table;  // as many entries as the image's table
     Pixels pixels = Pixels::Keep;
     int a = 0, b = 0;                 // Swap: the two entries
+    bool setsMask = false;            // the document's mask entry becomes mask
+    std::optional<int> mask = std::nullopt;
 };
 
 // Whether the image has a colour table to change (depths 1, 4 and 8).
@@ -42,6 +47,8 @@ PaletteChange tableReplace(const gdi::Bitmap& image, std::span<const gdi::RgbQua
                            std::size_t& dropped);
 // The standard table of the image's depth, every pixel to its nearest colour.
 PaletteChange standardPalette(const gdi::Bitmap& image);
+// The table as it is, with entry as the mask (none: no mask).
+PaletteChange maskChoice(const gdi::Bitmap& image, std::optional<int> entry);
 
 // Makes the change on the document as one undo step: the redo list goes,
 // the record is pushed, the document and the edit surface take the change,

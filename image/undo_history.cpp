@@ -36,9 +36,10 @@ bool UndoHistory::pushRegion(const gdi::Rect& rect, PixelBlock pixels) {
     return push(std::move(r));
 }
 
-bool UndoHistory::pushPalette(std::vector<gdi::RgbQuad> table, PixelBlock pixels) {
+bool UndoHistory::pushPalette(std::vector<gdi::RgbQuad> table, std::optional<int> mask, PixelBlock pixels) {
     UndoRecord r;
     r.kind = UndoPalette;
+    r.value = mask ? std::uint32_t(*mask) + 1 : 0;
     r.pixels = std::move(pixels);
     try {
         r.table = std::make_unique<std::vector<gdi::RgbQuad>>(std::move(table));

@@ -7,9 +7,9 @@
 // table, so that a record per brush dab costs what the dab covers. A pixel
 // record too keeps the stored value, not its colour: a colour table may hold
 // a colour twice, and Undo must put back the very index that was there.
-// A palette record keeps a colour table the image had, and the whole
-// image's pixels when the change that followed rewrote them too (a swap of
-// entries, a remap to another table).
+// A palette record keeps a colour table the image had with its mask entry,
+// and the whole image's pixels when the change that followed rewrote them
+// too (a swap of entries, a remap to another table).
 // An image record is a step of a command that replaced the whole image: on
 // the undo list it keeps the image as it was (compressed, see ImageSnapshot)
 // and the command; on the redo list the command alone, which Redo runs again
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "image/image_snapshot.h"
@@ -42,7 +43,8 @@ struct UndoRecord {
     int count = 0;            // UndoGroup: records below it that form one step
     gdi::Rect rect;           // document coordinates; UndoPixel uses left, top;
                               // UndoImage: the open cell (edit origin, cell size)
-    std::uint32_t value = 0;  // UndoPixel: the pixel's old stored value
+    std::uint32_t value = 0;  // UndoPixel: the pixel's old stored value;
+                              // UndoPalette: the mask entry + 1, 0 for none
     PixelBlock pixels;        // UndoRegion: the old pixels of rect (may be empty);
                               // UndoPalette: the whole image's, or empty
     std::uint64_t id = 0;     // given by the list at the push
@@ -64,8 +66,9 @@ public:
     bool pushPixelOf(const gdi::Bitmap& bmp, int x, int y);
     // Takes the pixels even when the push fails (they are released then).
     bool pushRegion(const gdi::Rect& rect, PixelBlock pixels);
-    // The image's colour table, and its pixels when given (may be empty).
-    bool pushPalette(std::vector<gdi::RgbQuad> table, PixelBlock pixels);
+    // The image's colour table and mask entry, and its pixels when given
+    // (may be empty).
+    bool pushPalette(std::vector<gdi::RgbQuad> table, std::optional<int> mask, PixelBlock pixels);
     // Takes the image even when the push fails (it is released then); a
     // redo record has none.
     bool pushImage(std::unique_ptr<ImageSnapshot> image, ImageCommand command, const gdi::Rect& openCell);

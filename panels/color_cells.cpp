@@ -1,5 +1,6 @@
 #include "panels/color_cells.h"
 
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
 #include "resources/cursors.h"
@@ -14,6 +15,14 @@ void drawSwatch(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef c) {
 }
 
 }  // namespace
+
+void drawMaskMark(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef frame) {
+    for (int y = box.top + 1; y < box.bottom - 1; ++y)
+        for (int x = box.left + 1; x < box.right - 1; ++x) dc.setPixel(x, y, maskCheckerColor(x / 2, y / 2));
+    dc.pen = gdi::Pen{gdi::PenStyle::Solid, 1, frame};
+    dc.brush = gdi::Brush::hollow();
+    dc.rectangle(box);
+}
 
 ColorIndicator::ColorIndicator() { onMessage(kit::WM_PAINT, &ColorIndicator::onPaint); }
 
@@ -69,9 +78,16 @@ void ColorCell::setColor(gdi::ColorRef c) {
     kit::invalidateRect(hwnd());
 }
 
+void ColorCell::setMasked(bool masked) {
+    if (masked == masked_) return;
+    masked_ = masked;
+    kit::invalidateRect(hwnd());
+}
+
 kit::LResult ColorCell::onPaint(kit::WParam, kit::LParam, bool&) {
     kit::PaintContext pc = kit::beginPaint(hwnd());
     drawSwatch(pc.dc, kit::clientRect(hwnd()), color_);
+    if (masked_) drawMaskMark(pc.dc, {SIDE - 9, 0, SIDE, 9}, gdi::BLACK);
     kit::endPaint(pc);
     return 0;
 }

@@ -27,7 +27,12 @@ private:
     gdi::ColorRef right_ = gdi::BLACK;
 };
 
-// A 19 by 19 square of one colour in a black border. Releasing the left or
+// The mark of the mask colour's entry: box filled with the mask
+// checkerboard in squares of 2 pixels, framed in frame.
+void drawMaskMark(gdi::DC& dc, const gdi::Rect& box, gdi::ColorRef frame);
+
+// A 19 by 19 square of one colour in a black border, marked at the top
+// right when its entry is the mask colour. Releasing the left or
 // right button over it posts UM_PICK_LEFT_COLOR or UM_PICK_RIGHT_COLOR with
 // the colour to the parent; only the release counts, so a button pressed on
 // one cell and released on another picks the other.
@@ -40,6 +45,8 @@ public:
 
     void setColor(gdi::ColorRef c);
     gdi::ColorRef color() const { return color_; }
+    void setMasked(bool masked);
+    bool masked() const { return masked_; }
 
 private:
     kit::LResult onPaint(kit::WParam, kit::LParam, bool&);
@@ -48,4 +55,5 @@ private:
     const ColorCell* cellUnder(kit::Point p) const;
 
     gdi::ColorRef color_;
+    bool masked_ = false;
 };

@@ -1,7 +1,9 @@
 #include "panels/color_palette.h"
 
 #include "canvas/tool_values.h"
+#include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "image/standard_colors.h"
 #include "platform/kit/core/resource_art.h"
@@ -47,8 +49,11 @@ kit::LResult ColorPalette::onCreate(kit::WParam, kit::LParam, bool&) {
 }
 
 void ColorPalette::refresh() {
+    const std::optional<int> mask = maskEntry(editImage);
     for (int i = 0; i < CELL_COUNT; ++i) {
-        if (cells_[std::size_t(i)]) cells_[std::size_t(i)]->setColor(editorState.colorTable[std::size_t(i)]);
+        if (!cells_[std::size_t(i)]) continue;
+        cells_[std::size_t(i)]->setColor(editorState.colorTable[std::size_t(i)]);
+        cells_[std::size_t(i)]->setMasked(mask == i);
     }
     indicator_.setLeft(editorState.leftColor);
     indicator_.setRight(editorState.rightColor);

@@ -4,6 +4,7 @@
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "resources/commands.h"
 
@@ -135,8 +136,7 @@ void LibraryGridView::paintCells(gdi::DC& dc, const gdi::Rect& update) const {
     for (int r = firstRow; r <= lastRow && r * cellHeight_ < image.height(); ++r) {
         for (int c = firstColumn; c <= lastColumn && c * cellWidth_ < image.width(); ++c) {
             const gdi::Rect place = cellPlace({c, r});
-            dc.bitBlt(place.left, place.top, cellWidth_, cellHeight_, editImage.imageDC, c * cellWidth_,
-                      r * cellHeight_);
+            paintPicture(dc, {place.left, place.top}, {c, r});
         }
     }
 }
@@ -151,8 +151,16 @@ void LibraryGridView::paintSelectionFrame(gdi::DC& dc) const {
 
 void LibraryGridView::paintDraggedPicture(gdi::DC& dc) const {
     if (drag_.mode == DRAG_MOVE) dc.fillRect(cellPlace(drag_.source), gdi::Brush::solid(gdi::WHITE));
-    dc.bitBlt(drag_.position.x, drag_.position.y, cellWidth_, cellHeight_, editImage.imageDC,
-              drag_.source.x * cellWidth_, drag_.source.y * cellHeight_);
+    paintPicture(dc, drag_.position, drag_.source);
+}
+
+// The pictogram of cell at `at`, the mask colour's pixels as the checkerboard.
+void LibraryGridView::paintPicture(gdi::DC& dc, gdi::Point at, gdi::Point cell) const {
+    const gdi::Rect source{cell.x * cellWidth_, cell.y * cellHeight_, (cell.x + 1) * cellWidth_,
+                           (cell.y + 1) * cellHeight_};
+    dc.bitBlt(at.x, at.y, cellWidth_, cellHeight_, editImage.imageDC, source.left, source.top);
+    if (const std::optional<int> mask = shownMaskEntry(editorState))
+        drawMaskChecker(dc, at.x, at.y, *editImage.bitmap(), source, {0, 0}, *mask);
 }
 
 void LibraryGridView::paintOutline(gdi::DC& dc) const {

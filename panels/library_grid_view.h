@@ -82,6 +82,7 @@ private:
     void paintCells(gdi::DC& dc, const gdi::Rect& update) const;
     void paintSelectionFrame(gdi::DC& dc) const;
     void paintDraggedPicture(gdi::DC& dc) const;
+    void paintPicture(gdi::DC& dc, gdi::Point at, gdi::Point cell) const;
     void paintOutline(gdi::DC& dc) const;
     // Marks the cell under a window point, repainting the old and new frame.
     void selectCellAt(gdi::Point window);

@@ -4,6 +4,7 @@
 
 #include "image/editor_state.h"
 #include "image/messages.h"
+#include "panels/color_cells.h"
 #include "resources/strings.h"
 
 namespace {
@@ -16,14 +17,13 @@ gdi::ColorRef contrastTo(gdi::ColorRef c) {
     return luma >= 128000 ? gdi::BLACK : gdi::WHITE;
 }
 
-// "Индекс 37: #3F7505".
-std::string entryTip(int entry, gdi::ColorRef c) {
+}  // namespace
+
+std::string paletteEntryText(int entry, gdi::ColorRef c) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c));
     return res::formatString(res::IDS_PALETTE_ENTRY_TIP, {entry}) + "#" + hex;
 }
-
-}  // namespace
 
 PaletteGrid::PaletteGrid() {
     onMessage(kit::WM_PAINT, &PaletteGrid::onPaint);
@@ -90,6 +90,7 @@ void PaletteGrid::paintCell(gdi::DC& dc, int entry) const {
     if (entry == entries_.right) {
         dc.fillRect({r.right - 2 - MARK, r.bottom - 2 - MARK, r.right - 2, r.bottom - 2}, fill);
     }
+    if (entry == entries_.mask) drawMaskMark(dc, {r.right - 3 - MARK, r.top + 1, r.right - 1, r.top + 3 + MARK}, mark);
 }
 
 kit::LResult PaletteGrid::onLeftDown(kit::WParam, kit::LParam l, bool&) {
@@ -123,7 +124,7 @@ kit::LResult PaletteGrid::onDoubleClick(kit::WParam, kit::LParam l, bool&) {
 
 kit::LResult PaletteGrid::onMouseMove(kit::WParam, kit::LParam l, bool&) {
     const int entry = entryAt({kit::xOf(l), kit::yOf(l)});
-    kit::setToolTip(hwnd(), entry < 0 ? std::string() : entryTip(entry, entries_.colors[std::size_t(entry)]));
+    kit::setToolTip(hwnd(), entry < 0 ? std::string() : paletteEntryText(entry, entries_.colors[std::size_t(entry)]));
     if (pressed_ >= 0) setDropTarget(entry == pressed_ ? -1 : entry);
     return 0;
 }

@@ -10,14 +10,19 @@
 //     as UM_PALETTE_ENTRY to the parent;
 //   - the entries drawing with each button's colour uses carry a mark (the
 //     left one top left, the right one bottom right, as in the colour
-//     indicator), entries no pixel uses a slash;
+//     indicator), entries no pixel uses a slash, the mask colour's entry a
+//     checkerboard at the top right;
 //   - the tool tip names the entry under the pointer: "Индекс 37: #3F7505".
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/types.h"
 #include "platform/kit/core/window.h"
+
+// "Индекс 37: #3F7505": an entry and its colour, as the tool tip names it.
+std::string paletteEntryText(int entry, gdi::ColorRef c);
 
 class PaletteGrid : public kit::Window {
 public:
@@ -33,6 +38,7 @@ public:
         std::vector<gdi::ColorRef> colors;
         std::vector<bool> used;  // as many as colors
         int left = -1, right = -1;  // the entries marked for each button
+        int mask = -1;              // the mask colour's entry
         friend bool operator==(const Entries&, const Entries&) = default;
     };
 

@@ -4,6 +4,7 @@
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 
 PreviewView::PreviewView() {
@@ -110,15 +111,19 @@ kit::LResult PreviewView::onPaint(kit::WParam, kit::LParam, bool&) {
     return 0;
 }
 
-// Copies the update rectangle from the edit surface at the scroll position;
-// what lies beyond the edit area keeps the erased white.
+// Copies the update rectangle from the edit surface at the scroll position,
+// the mask colour's pixels as the checkerboard; what lies beyond the edit
+// area keeps the erased white.
 void PreviewView::paintEditArea(gdi::DC& dc, const gdi::Rect& update) const {
     const gdi::Bitmap* edit = editorState.editBitmap.get();
     if (!edit) return;
     const kit::Rect src = update.offset(scrollX, scrollY).intersect({0, 0, edit->width(), edit->height()});
-    if (!src.isEmpty())
-        dc.bitBlt(src.left - scrollX, src.top - scrollY, src.width(), src.height(), gdi::DC(editorState.editBitmap.get()),
-                  src.left, src.top);
+    if (src.isEmpty()) return;
+    dc.bitBlt(src.left - scrollX, src.top - scrollY, src.width(), src.height(), gdi::DC(editorState.editBitmap.get()),
+              src.left, src.top);
+    if (const std::optional<int> mask = shownMaskEntry(editorState))
+        drawMaskChecker(dc, src.left - scrollX, src.top - scrollY, *edit, src,
+                        {editorState.editOriginX, editorState.editOriginY}, *mask);
 }
 
 kit::LResult PreviewView::onSize(kit::WParam, kit::LParam, bool& handled) {

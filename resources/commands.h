@@ -46,6 +46,9 @@ enum CommandId : int {
     CMD_CELL_DOWN = 3072,          // Ctrl+Down: the pictogram below
     CMD_CELL_UP = 3073,            // Ctrl+Up: the pictogram above
     CMD_PREVIEW_LOOK = 3074,       // the library preview's next look: the pictogram, the strip on three backgrounds, disabled
+    CMD_MASK_COLOR = 3080,         // the mask-colour dialog: the document's transparent entry
+    CMD_SHOW_MASK = 3081,          // check item: mask pixels drawn as a checkerboard
+    CMD_PROTECT_MASK = 3082,       // check item: no tool paints over mask pixels
     CMD_LIBRARY_PARAMETERS = 184,
     CMD_CANCEL = 191,
     CMD_ADD_ROW = 171,

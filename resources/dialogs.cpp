@@ -95,6 +95,20 @@ constexpr DialogItem PALETTE[] = {
     {1103, ItemClass::PushButton, "Экспорт…", 0, 70, 190, 60, 14},
 };
 
+// One row per choice: no mask, up to two offers (the dialog hides those it
+// has no offer for and moves the index row up), an entry by its index.
+constexpr DialogItem MASK_COLOR[] = {
+    {NONE, ItemClass::Label, "Цвет маски (прозрачный цвет) изображения:", 0, 7, 7, 170, 8},
+    {1101, ItemClass::RadioButton, "Нет", 0, 14, 20, 160, 10},
+    {1102, ItemClass::RadioButton, "", 0, 14, 32, 160, 10},
+    {1103, ItemClass::RadioButton, "", 0, 14, 44, 160, 10},
+    {1104, ItemClass::RadioButton, "Индекс", 0, 14, 56, 38, 10},
+    {1105, ItemClass::Edit, "", DIGITS, 54, 55, 30, 12},
+    {1106, ItemClass::Label, "", 0, 90, 57, 90, 8},
+    {1, ItemClass::DefaultPushButton, "OK", 0, 184, 7, 50, 14},
+    {2, ItemClass::PushButton, "Отмена", 0, 184, 24, 50, 14},
+};
+
 constexpr DialogTemplate DIALOGS[] = {
     {IDD_IMAGE_PARAMETERS, "Установки изображения", 186, 114, FONT, 8, DIALOG_NAVIGATION, IMAGE_PARAMETERS},
     {IDD_GRID, "Сетка", 168, 95, FONT, 8, DIALOG_NAVIGATION, GRID},
@@ -103,6 +117,7 @@ constexpr DialogTemplate DIALOGS[] = {
     {IDD_LIBRARY_PARAMETERS, "Параметры библиотеки", 215, 135, FONT, 8, DIALOG_NAVIGATION, LIBRARY_PARAMETERS},
     {IDD_ICON_ENTRY, "Изображение значка", 204, 217, FONT, 8, DIALOG_NAVIGATION, ICON_ENTRY},
     {IDD_PALETTE, "Палитра", 180, 210, FONT, 8, 0, PALETTE},
+    {IDD_MASK_COLOR, "Цвет маски", 241, 74, FONT, 8, DIALOG_NAVIGATION, MASK_COLOR},
 };
 
 }  // namespace

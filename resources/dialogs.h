@@ -65,6 +65,7 @@ enum DialogId : int {
     IDD_LIBRARY_PARAMETERS = 5004,
     IDD_ICON_ENTRY = 5005,
     IDD_PALETTE = 5010,
+    IDD_MASK_COLOR = 5011,
 };
 
 // Null when there is no dialog with that number.

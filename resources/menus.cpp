@@ -71,6 +71,10 @@ constexpr MenuEntry MAIN_MENU[] = {
     separator(1),
     item(1, CMD_STANDARD_PALETTE, "Стандартная палитра"),
     item(1, CMD_PALETTE_WINDOW, "Палитра…\tF8"),
+    separator(1),
+    item(1, CMD_MASK_COLOR, "Цвет маски…"),
+    item(1, CMD_SHOW_MASK, "Показывать маску"),
+    item(1, CMD_PROTECT_MASK, "Защитить маску"),
     popup(0, "Помощь"),
     item(1, CMD_ABOUT, "О программе"),
 };

@@ -69,6 +69,10 @@ enum StringId : int {
     IDS_FILTER_JASC_PALETTE = 6221,
     IDS_FILTER_ACT_PALETTE = 6222,
     IDS_FILTER_ALL_PALETTES = 6223,
+    IDS_TITLE_MASK = 6300,          // %i: the mask entry, after the document's name in the title
+    IDS_MASK_OFFER_GREY = 6301,     // %i: the entry holding the tool-bar grey
+    IDS_MASK_OFFER_FILE = 6302,     // %i: the entry the file marked as its mask
+    IDS_MASK_OFFER_GREY_FILE = 6303,  // %i: an entry that is both
     IDS_IDLE_TEXT = 57345,      // absent: the status bar's default pane starts empty
     IDS_CANNOT_READ = 57644,
     IDS_ERROR = 57645,

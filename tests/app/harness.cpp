@@ -67,6 +67,7 @@ void resetProgramState() {
     editorState.~EditorState();
     new (&editorState) EditorState();
     editImage.releaseBitmap();
+    editImage.file = {};
 }
 
 // What a key types: control characters with Ctrl, lower-case letters and

@@ -45,7 +45,7 @@ TEST_F(ImageFormatsTest, SaveOfAPngKeepsItsFormatTableAndMask) {
     const PaletteLayout layout{4, 2, 1};  // a 2-bit file whose entry 1 is clear
     writePng(dir.file("a.png"), *fixtures::limitedBitmap(16, 15, 4, 4, 3), layout, reason);
     open(dir.file("a.png"));
-    ASSERT_EQ(h.title(), "Ралмина - a.png");
+    ASSERT_EQ(h.title(), "Ралмина - a.png (маска: 1)");  // the file's clear entry is the mask
     EXPECT_EQ(editImage.file.format, ImageFormat::Png);
     editImage.bitmap()->setValue(2, 3, 3);
     h.state().modified = true;

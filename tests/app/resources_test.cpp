@@ -64,7 +64,7 @@ TEST(MainMenu, HasEachCommandOnceAndNoEmptyPopup) {
             EXPECT_LE(e.depth, menu[i - 1].depth + 1) << i;
         }
     }
-    EXPECT_EQ(seen.size(), 42u);  // 34 commands and the eight recent files
+    EXPECT_EQ(seen.size(), 45u);  // 37 commands and the eight recent files
     EXPECT_TRUE(res::findMenu(999).empty());
 }
 

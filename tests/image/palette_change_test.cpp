@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "image/palette_change.h"
 #include "image/standard_colors.h"
@@ -143,6 +145,53 @@ TEST_F(PaletteChangeTest, ReplacedTablesAreCutOrPaddedToTheDepth) {
     c = tableReplace(doc(), defaultColorTable(8), true, dropped);
     EXPECT_EQ(dropped, 240u);
     EXPECT_EQ(c.pixels, PaletteChange::Pixels::Nearest);
+}
+
+// The mask entry is part of the table's record: a choice sets it, a swap
+// that moves the pixels takes it along, a remap sends it where its colour
+// goes, and Undo and Redo bring each mask back with its table.
+TEST_F(PaletteChangeTest, TheMaskEntryGoesWhereItsPixelsGo) {
+    struct Case {
+        const char* name;
+        std::optional<int> before;
+        std::function<PaletteChange(const gdi::Bitmap&)> change;
+        std::optional<int> after;
+    };
+    const std::vector<gdi::RgbQuad> reversed = [] {
+        std::vector<gdi::RgbQuad> t = defaultColorTable(4);
+        std::reverse(t.begin(), t.end());
+        return t;
+    }();
+    const Case cases[] = {
+        {"chosen", std::nullopt, [](const gdi::Bitmap& b) { return maskChoice(b, 3); }, 3},
+        {"cleared", 3, [](const gdi::Bitmap& b) { return maskChoice(b, std::nullopt); }, std::nullopt},
+        {"past the table", 3, [](const gdi::Bitmap& b) { return maskChoice(b, 16); }, std::nullopt},
+        {"swapped", 3, [](const gdi::Bitmap& b) { return entrySwap(b, 3, 9, false); }, 9},
+        {"swapped in the table", 3, [](const gdi::Bitmap& b) { return entrySwap(b, 3, 9, true); }, 3},
+        {"other entries swapped", 3, [](const gdi::Bitmap& b) { return entrySwap(b, 2, 9, false); }, 3},
+        {"entry edited", 3, [](const gdi::Bitmap& b) { return entryEdit(b, 3, 0x123456); }, 3},
+        {"remapped", 1,
+         [&](const gdi::Bitmap& b) {
+             std::size_t dropped = 0;
+             return tableReplace(b, reversed, true, dropped);
+         },
+         14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeImage(4);
+        doc().setColorTable(defaultColorTable(4));
+        editImage.file.layout.maskIndex = c.before;
+        ASSERT_TRUE(applyPaletteChange(s, editImage, c.change(doc())));
+        EXPECT_EQ(editImage.file.layout.maskIndex, c.after);
+        UndoRecord undo = s.undoList.popLast();
+        applyPaletteRecord(s, editImage, undo, &s.redoList);
+        EXPECT_EQ(editImage.file.layout.maskIndex, c.before);
+        UndoRecord redo = s.redoList.popLast();
+        applyPaletteRecord(s, editImage, redo, &s.undoList);
+        EXPECT_EQ(editImage.file.layout.maskIndex, c.after);
+    }
+    editImage.file.layout.maskIndex.reset();
 }
 
 TEST_F(PaletteChangeTest, ImagesWithoutATableAreLeftAlone) {

@@ -1,0 +1,51 @@
+#include "image/mask_color.h"
+
+#include <algorithm>
+
+#include "image/edit_image.h"
+#include "image/editor_state.h"
+
+namespace {
+
+bool holdsEntry(const gdi::Bitmap& image, int entry) {
+    return image.bitsPerPixel() <= 8 && entry >= 0 && std::size_t(entry) < image.colorTable().size();
+}
+
+}  // namespace
+
+std::optional<int> maskEntry(const EditImage& image) {
+    const std::optional<int> m = image.file.layout.maskIndex;
+    if (!m || !image.bitmap() || !holdsEntry(*image.bitmap(), *m)) return std::nullopt;
+    return m;
+}
+
+std::optional<int> shownMaskEntry(const EditorState& state) {
+    return state.maskShown ? maskEntry(editImage) : std::nullopt;
+}
+
+void drawMaskChecker(gdi::DC& dc, int x, int y, const gdi::Bitmap& src, const gdi::Rect& srcRect,
+                     gdi::Point documentOrigin, int mask) {
+    const gdi::Rect r = srcRect.intersect({0, 0, src.width(), src.height()});
+    const auto value = std::uint32_t(mask);
+    for (int sy = r.top; sy < r.bottom; ++sy) {
+        for (int sx = r.left; sx < r.right; ++sx) {
+            if (src.getValue(sx, sy) != value) continue;
+            dc.setPixel(x + sx - srcRect.left, y + sy - srcRect.top,
+                        maskCheckerColor(documentOrigin.x + sx, documentOrigin.y + sy));
+        }
+    }
+}
+
+std::vector<MaskOffer> maskOffers(const gdi::Bitmap& image, std::optional<int> fileMask) {
+    std::vector<MaskOffer> offers;
+    if (image.bitsPerPixel() > 8) return offers;
+    const std::vector<gdi::RgbQuad>& table = image.colorTable();
+    const auto grey = std::find_if(table.begin(), table.end(),
+                                   [](const gdi::RgbQuad& q) { return gdi::toColorRef(q) == TOOLBAR_GREY; });
+    if (grey != table.end()) offers.push_back({int(grey - table.begin()), true, false});
+    if (fileMask && holdsEntry(image, *fileMask)) {
+        if (!offers.empty() && offers.front().entry == *fileMask) offers.front().fromFile = true;
+        else offers.push_back({*fileMask, false, true});
+    }
+    return offers;
+}
