@@ -8,6 +8,7 @@
 #include <string>
 
 #include "image/edit_image.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "panels/library_panel.h"
 #include "tests/app/canvas_fixtures.h"
@@ -139,7 +140,7 @@ TEST(LibraryPreview, EachLookShowsTheStripAtBothScalesOnItsBackground) {
     EXPECT_EQ(t.panel().preview().look(), PreviewLook::Cell);
     EXPECT_EQ(kit::windowRect(t.preview()), (kit::Rect{4, 4, 4 + CW + 2, 4 + CH + 2}));
     EXPECT_EQ(kit::clientRect(t.preview()), (kit::Rect{0, 0, CW, CH}));
-    EXPECT_EQ(t.shown({1, 1}), MASK) << "the pictogram view shows the mask colour as it is";
+    EXPECT_EQ(t.shown({1, 1}), maskCheckerColor(1, 1)) << "the pictogram view shows mask pixels as the checkerboard";
 }
 
 TEST(LibraryPreview, MarksTheOpenCellAndTheOneUnderThePointer) {
