@@ -48,7 +48,8 @@ CanvasView::~CanvasView() { destroy(); }
 
 kit::Hwnd CanvasView::create(kit::Hwnd parent, const gdi::Rect& rect) {
     return ScrollView::create(kit::childWindowParams(
-        parent, rect, kit::WS_CLIENTEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
+        parent, rect, kit::WS_CLIENTEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS |
+            kit::CS_DEVICEPIXELS,
         "CanvasView", kit::COLOR_WINDOW));
 }
 

@@ -116,4 +116,8 @@ Extent EditorState::viewSize() const {
     return {e.cx * p, e.cy * p};
 }
 
-int EditorState::pixelPitch() const { return zoomIndex > 0 ? zoomBase.x + 2 : 1; }
+// At a device pixel ratio above 1 the canvas counts device pixels: 1:1 stays
+// one device pixel, so that a pictogram looks as it will on a tool bar, and
+// a larger factor keeps the size it has on the screen at ratio 1, rounded to
+// whole device pixels, so that every image pixel is the same square.
+int EditorState::pixelPitch() const { return zoomIndex > 0 ? kit::devicePixelsNear(zoomBase.x + 2) : 1; }

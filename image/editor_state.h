@@ -176,7 +176,8 @@ struct EditorState {
     Extent editSize() const;
     // editSize times the pixel pitch.
     Extent viewSize() const;
-    // Screen pixels per image pixel: zoomBase + 2 when zoomIndex > 0, else 1.
+    // Canvas pixels per image pixel: zoomBase + 2 (scaled to device pixels,
+    // kit::devicePixelsNear) when zoomIndex > 0, else 1.
     int pixelPitch() const;
 };
 

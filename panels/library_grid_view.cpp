@@ -56,7 +56,8 @@ LibraryGridView::~LibraryGridView() { destroy(); }
 
 kit::Hwnd LibraryGridView::create(kit::Hwnd parent, const kit::Rect& rect) {
     kit::CreateParams p = kit::childWindowParams(
-        parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
+        parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS |
+            kit::CS_DEVICEPIXELS,
         "LibraryGridView", kit::COLOR_WINDOW);
     p.cursor = kit::IDC_ARROW;
     return ScrollView::create(p);

@@ -127,15 +127,19 @@ void LibraryPanel::layout(int width, int height) {
     }
 }
 
+// The preview's client area holds the cell at one device pixel per pixel.
 kit::Rect LibraryPanel::cellPreviewRect() const {
-    const int pw = cell_.cx + 2 * kit::STATIC_EDGE, ph = cell_.cy + 2 * kit::STATIC_EDGE;
+    const int pw = kit::logicalPixelsOver(cell_.cx) + 2 * kit::STATIC_EDGE;
+    const int ph = kit::logicalPixelsOver(cell_.cy) + 2 * kit::STATIC_EDGE;
     return {PREVIEW_AT, PREVIEW_AT, PREVIEW_AT + pw, PREVIEW_AT + ph};
 }
 
 // As wide as the panel; as high as the drawing with a horizontal bar when
 // it is wider than that.
 kit::Rect LibraryPanel::stripPreviewRect(int width, int height) const {
-    const Extent content = StripGeometry({editorState.imageWidth, editorState.imageHeight}, cell_).content();
+    const Extent drawing = StripGeometry({editorState.imageWidth, editorState.imageHeight}, cell_).content();
+    // The preview shows the drawing at one device pixel per pixel.
+    const Extent content{kit::logicalPixelsOver(drawing.cx), kit::logicalPixelsOver(drawing.cy)};
     const int edges = 2 * kit::STATIC_EDGE;
     const int w = std::max(width - 2 * PREVIEW_AT, edges + 1);
     const int across = content.cx > w - edges ? kit::SCROLLBAR_SIZE : 0;

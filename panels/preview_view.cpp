@@ -53,7 +53,8 @@ void PreviewView::showStripChange(const gdi::Rect& imageRect) {
 
 kit::Hwnd PreviewView::create(kit::Hwnd parent, const kit::Rect& rect) {
     kit::CreateParams p = kit::childWindowParams(
-        parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS,
+        parent, rect, kit::WS_STATICEDGE | kit::WS_HSCROLL | kit::WS_VSCROLL | kit::CS_DBLCLKS |
+            kit::CS_DEVICEPIXELS,
         "PreviewView", kit::COLOR_WINDOW);
     p.cursor = kit::IDC_ARROW;
     return ScrollView::create(p);

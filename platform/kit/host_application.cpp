@@ -27,6 +27,7 @@ void HostApplication::installServices() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect a = screen->availableGeometry();
         setScreenWorkArea({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+        setDevicePixelRatio(screen->devicePixelRatio());
     }
     setHost(host_.get());
     setModal(modal_.get());

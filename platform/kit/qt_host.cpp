@@ -102,7 +102,7 @@ void QtHost::captureChanged(Hwnd hwnd) {
 }
 
 void QtHost::pointerMoved(Hwnd hwnd, gdi::Point client) {
-    if (FrameWidget* f = frame(hwnd)) QCursor::setPos(f->client()->mapToGlobal(QPoint(client.x, client.y)));
+    if (FrameWidget* f = frame(hwnd)) QCursor::setPos(f->client()->mapToGlobal(f->client()->widgetPoint(client)).toPoint());
 }
 
 void QtHost::wake() {

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTransform>
+#include <cmath>
 
 #include "platform/kit/control_widgets.h"
 #include "platform/kit/core/loop.h"
@@ -20,7 +22,8 @@ namespace {
 
 QColor toQColor(gdi::ColorRef c) { return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c)); }
 
-LParam clientPoint(QPointF p) { return makeLong(int(std::floor(p.x())), int(std::floor(p.y()))); }
+LParam framePoint(QPointF p) { return makeLong(int(std::floor(p.x())), int(std::floor(p.y()))); }
+LParam pointParam(gdi::Point p) { return makeLong(p.x, p.y); }
 
 // One edge ring, light and dark sides, drawn inside rect.
 void drawRing(QPainter& p, QRect& rect, QColor topLeft, QColor bottomRight) {
@@ -53,8 +56,42 @@ ClientWidget::ClientWidget(Hwnd hwnd, QWidget* parent) : QWidget(parent), hwnd_(
     setFocusPolicy(Qt::NoFocus);
 }
 
+// At ratio 1 the two kinds of pixel are one, and the plain path serves.
+bool ClientWidget::inDevicePixels() const {
+    return (windowStyle(hwnd_) & CS_DEVICEPIXELS) && devicePixelRatio() != 1.0;
+}
+
+// A device rectangle is grown by a logical pixel all round, which covers
+// every logical pixel it touches.
 void ClientWidget::surfaceChanged(const Rect& rect) {
-    update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+    if (!inDevicePixels()) {
+        update(QRect(rect.left, rect.top, rect.width(), rect.height()));
+        return;
+    }
+    const QRectF shown(widgetPoint({rect.left, rect.top}), widgetPoint({rect.right, rect.bottom}));
+    update(shown.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+QPoint ClientWidget::deviceOrigin() const {
+    const QPointF corner = mapTo(window(), QPointF(0, 0)) * devicePixelRatio();
+    return {qRound(corner.x()), qRound(corner.y())};
+}
+
+// The small allowance keeps a pointer on a device pixel's edge, which comes
+// as a logical position times the ratio, from falling a pixel short.
+gdi::Point ClientWidget::clientPoint(QPointF local) const {
+    if (!inDevicePixels()) return {int(std::floor(local.x())), int(std::floor(local.y()))};
+    const QPointF device = (local + mapTo(window(), QPointF(0, 0))) * devicePixelRatio();
+    const QPoint origin = deviceOrigin();
+    return {int(std::floor(device.x() + 1e-6)) - origin.x(), int(std::floor(device.y() + 1e-6)) - origin.y()};
+}
+
+QPointF ClientWidget::widgetPoint(gdi::Point client) const {
+    if (!inDevicePixels()) return QPointF(client.x, client.y);
+    const double r = devicePixelRatio();
+    const QPoint origin = deviceOrigin();
+    const QPointF device(client.x + origin.x() + 0.5, client.y + origin.y() + 0.5);
+    return device / r - mapTo(window(), QPointF(0, 0));
 }
 
 // The surface is read where it lies, asked for anew at every paint so that a
@@ -72,10 +109,32 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
                            : QImage();
     const QColor background = toQColor(r->background);
     QPainter p(this);
+    if (inDevicePixels()) {
+        paintDevicePixels(p, event->region(), image, box, background);
+        return;
+    }
     for (const QRect& part : event->region()) {
         p.setClipRect(part);
         for (const QRect& bare : QRegion(part).subtracted(box)) p.fillRect(bare, background);
         const QRect shown = part & box;
+        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), image, shown.translated(-box.topLeft()));
+    }
+}
+
+// The painter's own mapping is swapped for a plain shift that puts surface
+// pixel (0, 0) on a whole device pixel, so that no surface pixel is scaled.
+// Each logical rectangle of the region covers the device pixels it touches.
+void ClientWidget::paintDevicePixels(QPainter& p, const QRegion& region, const QImage& image, const QRect& box,
+                                     const QColor& background) {
+    const QTransform toDevice = p.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    const QPoint origin(qRound(corner.x()), qRound(corner.y()));
+    p.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted());
+    for (const QRect& part : region) {
+        const QRect device = toDevice.mapRect(QRectF(part)).toAlignedRect().translated(-origin);
+        p.setClipRect(device);
+        for (const QRect& bare : QRegion(device).subtracted(box)) p.fillRect(bare, background);
+        const QRect shown = device & box;
         if (!shown.isEmpty()) p.drawImage(shown.topLeft(), image, shown.translated(-box.topLeft()));
     }
 }
@@ -86,11 +145,11 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 // the release of a held button to the widget it went down on.
 void ClientWidget::postMouse(std::uint32_t message, QMouseEvent* event) {
     const Hwnd capture = getCapture();
-    QWidget* target = capture ? hostWidget(capture) : clientAt(event->globalPosition());
-    if (!target) target = this;
-    const Hwnd hwnd = capture ? capture : static_cast<ClientWidget*>(target)->hwnd();
+    QWidget* widget = capture ? hostWidget(capture) : clientAt(event->globalPosition());
+    const ClientWidget* target = widget ? static_cast<ClientWidget*>(widget) : this;  // hostWidget gives clients
+    const Hwnd hwnd = capture ? capture : target->hwnd();
     const QPointF at = target->mapFromGlobal(event->globalPosition());
-    postMessage(hwnd, message, mouseFlags(event->buttons(), event->modifiers()), clientPoint(at));
+    postMessage(hwnd, message, mouseFlags(event->buttons(), event->modifiers()), pointParam(target->clientPoint(at)));
 }
 
 ClientWidget* ClientWidget::clientAt(QPointF global) const {
@@ -122,7 +181,7 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta == 0) return;
     const std::uint32_t flags = mouseFlags(event->buttons(), event->modifiers());
-    postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), delta), clientPoint(event->position()));
+    postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), delta), pointParam(clientPoint(event->position())));
 }
 
 void ClientWidget::leaveEvent(QEvent*) { postMessage(hwnd_, WM_MOUSELEAVE); }
@@ -192,7 +251,7 @@ void FrameWidget::sync() {
         setGeometry(r.left, r.top, r.width(), r.height());
     }
     const int e = detail::edgeWidth(windowStyle(hwnd_));
-    const Rect c = clientRect(hwnd_);
+    const Rect c = logicalClientRect(hwnd_);
     client_->setGeometry(e, e, c.width(), c.height());
     if (control_) syncControlWidget(control_, hwnd_);
     syncBar(SB_HORZ, c, e);
@@ -281,7 +340,7 @@ void FrameWidget::changeEvent(QEvent* event) {
 }
 
 void FrameWidget::mouseMoveEvent(QMouseEvent* event) {
-    postMessage(hwnd_, WM_NCMOUSEMOVE, 0, clientPoint(event->position()));
+    postMessage(hwnd_, WM_NCMOUSEMOVE, 0, framePoint(event->position()));
 }
 
 void FrameWidget::keyPressEvent(QKeyEvent* event) { postKey(hwnd_, event, true); }
@@ -297,7 +356,8 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     const QPointF at = client_->mapFromGlobal(bar->mapToGlobal(wheel->position()));  // siblings
     const std::uint32_t flags = mouseFlags(wheel->buttons(), wheel->modifiers());
-    postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), wheel->angleDelta().y()), clientPoint(at));
+    postMessage(hwnd_, WM_MOUSEWHEEL, makeLong(int(flags), wheel->angleDelta().y()),
+                pointParam(client_->clientPoint(at)));
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/kit/core/window.h"
 
+class QPainter;
 class QScrollBar;
 
 namespace kit::qt {
@@ -23,6 +24,12 @@ public:
     Hwnd hwnd() const { return hwnd_; }
     // Asks Qt to show the changed part of the surface again.
     void surfaceChanged(const Rect& rect);
+    // The kit window's client point under a point of this widget, and the
+    // widget point at the middle of a client pixel: the same in logical
+    // pixels, device pixels counted from deviceOrigin for a window with
+    // CS_DEVICEPIXELS.
+    gdi::Point clientPoint(QPointF local) const;
+    QPointF widgetPoint(gdi::Point client) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +43,15 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    bool inDevicePixels() const;
+    // The device pixel of the top-level window's surface where client pixel
+    // (0, 0) of a CS_DEVICEPIXELS window is shown: the widget's corner,
+    // rounded to a whole pixel.
+    QPoint deviceOrigin() const;
+    // Draws a surface in device pixels, one surface pixel to one pixel of
+    // the painter's device.
+    void paintDevicePixels(QPainter& p, const QRegion& region, const QImage& image, const QRect& box,
+                           const QColor& background);
     void postMouse(std::uint32_t message, QMouseEvent* event);
     // The client widget of the kit window under a global point; null when
     // the point is over none.

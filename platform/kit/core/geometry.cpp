@@ -1,6 +1,7 @@
 // Window geometry, visibility, texts, icons and scroll bars.
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/kit/core/registry.h"
 #include "platform/kit/core/window.h"
@@ -35,6 +36,11 @@ Rect clientRect(Hwnd hwnd) {
     return r ? detail::clientRectOf(*r) : Rect{};
 }
 
+Rect logicalClientRect(Hwnd hwnd) {
+    const WindowRecord* r = record(hwnd);
+    return r ? detail::logicalClientRectOf(*r) : Rect{};
+}
+
 void moveWindow(Hwnd hwnd, const Rect& rect, bool repaint) {
     WindowRecord* r = record(hwnd);
     if (!r) return;
@@ -58,10 +64,20 @@ void showWindow(Hwnd hwnd, bool show) {
 
 bool isVisible(Hwnd hwnd) { return detail::visibleChain(hwnd); }
 
+namespace {
+bool inDevicePixels(Hwnd hwnd) { return windowStyle(hwnd) & CS_DEVICEPIXELS; }
+
+// Exact at ratio 1; the small allowance keeps 3 * 1.5 / 1.5 at 3.
+int logicalOf(int device) { return int(std::floor(device / devicePixelRatio() + 1e-9)); }
+int deviceOf(int logical) { return int(std::floor(logical * devicePixelRatio() + 1e-9)); }
+}  // namespace
+
 Point mapPoint(Hwnd from, Hwnd to, Point p) {
+    if (inDevicePixels(from)) p = {logicalOf(p.x), logicalOf(p.y)};
     const Point a = from ? detail::clientOrigin(from) : Point{};
     const Point b = to ? detail::clientOrigin(to) : Point{};
-    return {p.x + a.x - b.x, p.y + a.y - b.y};
+    const Point q{p.x + a.x - b.x, p.y + a.y - b.y};
+    return inDevicePixels(to) ? Point{deviceOf(q.x), deviceOf(q.y)} : q;
 }
 
 std::vector<Hwnd> childrenOf(Hwnd hwnd) {
@@ -235,6 +251,31 @@ Rect& workArea() {
 
 Rect screenWorkArea() { return workArea(); }
 void setScreenWorkArea(const Rect& area) { workArea() = area; }
+
+namespace {
+double& ratio() {
+    static double r = 1.0;
+    return r;
+}
+}  // namespace
+
+double devicePixelRatio() { return ratio(); }
+
+// A ratio below 1 or not a number is taken as 1: device pixels are never
+// larger than logical ones on the desktops the host runs on.
+void setDevicePixelRatio(double value) {
+    const double r = value >= 1.0 ? value : 1.0;
+    if (r == ratio()) return;
+    ratio() = r;
+    std::vector<Hwnd> scaled;
+    for (const auto& [hwnd, record] : detail::windows())
+        if (record.style & CS_DEVICEPIXELS) scaled.push_back(hwnd);
+    for (Hwnd hwnd : scaled) detail::clientMayHaveChanged(hwnd);
+}
+
+int devicePixelsOver(int logical) { return int(std::ceil(logical * ratio() - 1e-9)); }
+int devicePixelsNear(int logical) { return std::max(1, int(std::lround(logical * ratio()))); }
+int logicalPixelsOver(int device) { return int(std::ceil(device / ratio() - 1e-9)); }
 
 void centerWindow(Hwnd hwnd, Hwnd over) {
     const Rect area = screenWorkArea();

@@ -12,6 +12,11 @@ struct Input {
     Hwnd capture = NO_WINDOW;
     Hwnd focus = NO_WINDOW;
     Point pointer;  // screen
+    // The pointer in the client coordinates of the window it was last given
+    // in, while that window's client area stays where it was: a device pixel
+    // has no exact screen point to go through.
+    Hwnd pointerWindow = NO_WINDOW;
+    Point pointerClient, pointerOrigin;
     std::uint32_t keys = 0;
 };
 
@@ -63,10 +68,24 @@ void setFocus(Hwnd hwnd) {
 
 Hwnd getFocus() { return input().focus; }
 
-Point cursorPos(Hwnd hwnd) { return mapPoint(NO_WINDOW, hwnd, input().pointer); }
+namespace {
+void notePointer(Hwnd hwnd, Point client) {
+    Input& i = input();
+    i.pointer = mapPoint(hwnd, NO_WINDOW, client);
+    i.pointerWindow = hwnd;
+    i.pointerClient = client;
+    i.pointerOrigin = detail::clientOrigin(hwnd);
+}
+}  // namespace
+
+Point cursorPos(Hwnd hwnd) {
+    const Input& i = input();
+    if (hwnd && hwnd == i.pointerWindow && detail::clientOrigin(hwnd) == i.pointerOrigin) return i.pointerClient;
+    return mapPoint(NO_WINDOW, hwnd, i.pointer);
+}
 
 void setCursorPos(Hwnd hwnd, Point p) {
-    input().pointer = mapPoint(hwnd, NO_WINDOW, p);
+    notePointer(hwnd, p);
     if (Host* h = host()) h->pointerMoved(hwnd, p);
 }
 
@@ -76,7 +95,7 @@ namespace detail {
 
 void noteTaken(const Msg& msg) {
     if (isMouseMessage(msg.message)) {
-        input().pointer = mapPoint(msg.hwnd, NO_WINDOW, {xOf(msg.lParam), yOf(msg.lParam)});
+        notePointer(msg.hwnd, {xOf(msg.lParam), yOf(msg.lParam)});
         const std::uint32_t flags = msg.message == WM_MOUSEWHEEL ? loWord(msg.wParam) : std::uint32_t(msg.wParam);
         input().keys = flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL);
         const WindowRecord* r = record(msg.hwnd);

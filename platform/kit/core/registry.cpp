@@ -48,11 +48,17 @@ bool barShown(const WindowRecord& r, int bar) {
 
 bool barShownOf(const WindowRecord& r, int bar) { return barShown(r, bar); }
 
-Rect clientRectOf(const WindowRecord& r) {
+Rect logicalClientRectOf(const WindowRecord& r) {
     const int e = edgeWidth(r.style);
     const int w = r.rect.width() - 2 * e - (barShown(r, SB_VERT) ? SCROLLBAR_SIZE : 0);
     const int h = r.rect.height() - 2 * e - (barShown(r, SB_HORZ) ? SCROLLBAR_SIZE : 0);
     return {0, 0, std::max(0, w), std::max(0, h)};
+}
+
+Rect clientRectOf(const WindowRecord& r) {
+    const Rect c = logicalClientRectOf(r);
+    if (!(r.style & CS_DEVICEPIXELS)) return c;
+    return {0, 0, devicePixelsOver(c.right), devicePixelsOver(c.bottom)};
 }
 
 Point clientOrigin(Hwnd hwnd) {

@@ -50,7 +50,10 @@ void removeRecord(Hwnd hwnd);
 
 // Width of the edge around the client area.
 int edgeWidth(std::uint32_t style);
+// The client area in the window's own pixels (device pixels for a
+// CS_DEVICEPIXELS window) and in logical ones.
 Rect clientRectOf(const WindowRecord& r);
+Rect logicalClientRectOf(const WindowRecord& r);
 bool barShownOf(const WindowRecord& r, int bar);
 // Screen position of the client area's top-left corner.
 Point clientOrigin(Hwnd hwnd);

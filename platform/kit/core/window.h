@@ -37,6 +37,7 @@ enum : std::uint32_t {
     CS_DBLCLKS = 1u << 9,      // double clicks reported as *DBLCLK messages
     WS_DISABLED = 1u << 10,    // takes no mouse or keyboard input (enableWindow)
     WS_POPUP = 1u << 11,       // top-level window with a caption, owned (dialogs)
+    CS_DEVICEPIXELS = 1u << 12,  // client area in device pixels (see devicePixelRatio)
 };
 
 // System colours and metrics.
@@ -137,13 +138,19 @@ void postQuitMessage(int exitCode);
 Hwnd parentOf(Hwnd hwnd);
 // Position in the parent's client coordinates (screen for a top-level window).
 Rect windowRect(Hwnd hwnd);
-// (0, 0, width, height) of the client area: inside the edge and the visible scroll bars.
+// (0, 0, width, height) of the client area: inside the edge and the visible
+// scroll bars; in device pixels for a CS_DEVICEPIXELS window.
 Rect clientRect(Hwnd hwnd);
+// The same area in logical pixels, as the parent lays it out: clientRect for
+// every window without CS_DEVICEPIXELS.
+Rect logicalClientRect(Hwnd hwnd);
 // Moves and sizes; WM_SIZE follows when the client size changed.
 void moveWindow(Hwnd hwnd, const Rect& rect, bool repaint = true);
 void showWindow(Hwnd hwnd, bool show);
 bool isVisible(Hwnd hwnd);
-// Client coordinates of one window into another's; NO_WINDOW stands for the screen.
+// Client coordinates of one window into another's; NO_WINDOW stands for the
+// screen. A device pixel maps to the logical pixel it starts in, a logical
+// pixel to the device pixel its top-left corner lies in.
 Point mapPoint(Hwnd from, Hwnd to, Point p);
 // Children in creation order.
 std::vector<Hwnd> childrenOf(Hwnd hwnd);
@@ -169,6 +176,23 @@ gdi::Point minimumSize(Hwnd hwnd);
 // in screen coordinates. The host sets it; headless it is 1920 by 1080.
 Rect screenWorkArea();
 void setScreenWorkArea(const Rect& area);
+// Device pixels per logical pixel on the screen, as the desktop scales it
+// (1.5 at 150 %). The host sets it; headless it is 1, where the two kinds of
+// pixel are one. Every window lays out in logical pixels. A window with
+// CS_DEVICEPIXELS sees its own client area in device pixels: its client
+// rect, size messages, mouse messages, update regions, surface and scrolling
+// are device pixels, so that what it paints reaches the screen pixel for
+// pixel at any scale. Such a window has no children. A change of the ratio
+// sends WM_SIZE to each of them.
+double devicePixelRatio();
+void setDevicePixelRatio(double ratio);
+// The device pixels a logical length covers, rounded up.
+int devicePixelsOver(int logical);
+// The device length nearest to a logical one, at least 1 (the length of one
+// scaled step, such as a zoomed image pixel).
+int devicePixelsNear(int logical);
+// The logical length that holds a device length, rounded up.
+int logicalPixelsOver(int device);
 // Moves a top-level window so that its centre is the centre of `over` (a
 // window; the work area when it is NO_WINDOW or hidden), then back inside
 // the work area: left and top edges first, then right and bottom.
