@@ -58,7 +58,7 @@ ClientWidget::ClientWidget(Hwnd hwnd, QWidget* parent) : QWidget(parent), hwnd_(
 
 // At ratio 1 the two kinds of pixel are one, and the plain path serves.
 bool ClientWidget::inDevicePixels() const {
-    return (windowStyle(hwnd_) & CS_DEVICEPIXELS) && devicePixelRatio() != 1.0;
+    return (windowStyle(hwnd_) & CS_DEVICEPIXELS) && kit::devicePixelRatio() != 1.0;
 }
 
 // A device rectangle is grown by a logical pixel all round, which covers
@@ -73,7 +73,7 @@ void ClientWidget::surfaceChanged(const Rect& rect) {
 }
 
 QPoint ClientWidget::deviceOrigin() const {
-    const QPointF corner = mapTo(window(), QPointF(0, 0)) * devicePixelRatio();
+    const QPointF corner = mapTo(window(), QPointF(0, 0)) * kit::devicePixelRatio();
     return {qRound(corner.x()), qRound(corner.y())};
 }
 
@@ -81,14 +81,14 @@ QPoint ClientWidget::deviceOrigin() const {
 // as a logical position times the ratio, from falling a pixel short.
 gdi::Point ClientWidget::clientPoint(QPointF local) const {
     if (!inDevicePixels()) return {int(std::floor(local.x())), int(std::floor(local.y()))};
-    const QPointF device = (local + mapTo(window(), QPointF(0, 0))) * devicePixelRatio();
+    const QPointF device = (local + mapTo(window(), QPointF(0, 0))) * kit::devicePixelRatio();
     const QPoint origin = deviceOrigin();
     return {int(std::floor(device.x() + 1e-6)) - origin.x(), int(std::floor(device.y() + 1e-6)) - origin.y()};
 }
 
 QPointF ClientWidget::widgetPoint(gdi::Point client) const {
     if (!inDevicePixels()) return QPointF(client.x, client.y);
-    const double r = devicePixelRatio();
+    const double r = kit::devicePixelRatio();
     const QPoint origin = deviceOrigin();
     const QPointF device(client.x + origin.x() + 0.5, client.y + origin.y() + 0.5);
     return device / r - mapTo(window(), QPointF(0, 0));
