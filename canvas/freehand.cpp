@@ -9,6 +9,7 @@
 #include "canvas/tool_geometry.h"
 #include "canvas/tool_sizes.h"
 #include "image/edit_image.h"
+#include "image/mask_color.h"
 #include "image/messages.h"
 #include "platform/kit/core/window.h"
 
@@ -47,6 +48,7 @@ std::vector<gdi::Point> stampsTo(gdi::Point at, std::optional<gdi::Point> from,
 void finishStamps(const ToolContext& tools, const gdi::DC& dc, bool commit, const gdi::Rect& lastStamp,
                   gdi::Point at) {
     if (commit) tools.commitStamp(dc.touched());
+    else keepMaskInPreview(tools.state, *tools.image.bitmap(), lastStamp);
     tools.state.previewRect = lastStamp;
     tools.showChange(lastStamp.unite(dc.touched()), at);
 }

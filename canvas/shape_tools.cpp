@@ -10,6 +10,7 @@
 #include "canvas/shape_tools.h"
 #include "canvas/stamps.h"
 #include "canvas/tool_sizes.h"
+#include "image/mask_color.h"
 
 namespace {
 
@@ -185,5 +186,6 @@ void ShapeTools::takePreviewOff(const gdi::Rect& next) {
 }
 
 void ShapeTools::showChange(gdi::Point pointer, bool scroll) {
+    keepMaskInPreview(tools_.state, *tools_.image.bitmap(), tools_.state.previewRect);
     tools_.host.showBands(before_.changedBands(*tools_.state.editBitmap), pointer, scroll);
 }

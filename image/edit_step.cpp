@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "image/mask_color.h"
+
 EditStep::EditStep(EditorState& state, gdi::Bitmap* document, RepaintSink* sink)
     : state_(state), document_(document), sink_(sink) {}
 
@@ -22,6 +24,7 @@ bool EditStep::openRect(const gdi::Rect& editRect) {
     PixelBlock pixels = PixelBlock::copyOf(*document_, documentRect());
     state_.redoList.clear();
     open_ = !pixels.empty() && state_.undoList.pushRegion(documentRect(), std::move(pixels));
+    record_ = state_.undoList.lastId();
     return open_;
 }
 
@@ -31,6 +34,7 @@ bool EditStep::openPixel(gdi::Point p) {
     state_.redoList.clear();
     const gdi::Rect d = documentRect();
     open_ = state_.undoList.pushPixelOf(*document_, d.left, d.top);
+    record_ = state_.undoList.lastId();
     return open_;
 }
 
@@ -44,8 +48,33 @@ bool EditStep::openEmpty() {
 void EditStep::commit(Join join, const gdi::Rect& changed) {
     if (!open_) return;
     open_ = false;
+    keepMaskPixels();
     if (join == Join::Pending) state_.markLift();
     else state_.modified = true;
     if (join == Join::Stroke) state_.countStrokeRecord();
     if (sink_ && !changed.isEmpty()) sink_->editRectChanged(changed);
+}
+
+// The step's record holds the document as it was where the step changes
+// it: each pixel that was the mask entry there is the mask entry again in
+// the document and on the edit surface, whatever the tool drew.
+void EditStep::keepMaskPixels() const {
+    const std::optional<int> mask = protectedMaskEntry(state_);
+    if (!mask || !document_ || state_.undoList.lastId() != record_) return;
+    const UndoRecord& r = state_.undoList.last();
+    const auto value = std::uint32_t(*mask);
+    gdi::Bitmap* edit = state_.editBitmap.get();
+    const auto keep = [&](int x, int y) {
+        document_->setValue(x, y, value);
+        const int ex = x - state_.editOriginX, ey = y - state_.editOriginY;
+        if (edit && edit->contains(ex, ey)) edit->setValue(ex, ey, value);
+    };
+    if (r.kind == UndoPixel) {
+        if (r.value == value && document_->contains(r.rect.left, r.rect.top)) keep(r.rect.left, r.rect.top);
+        return;
+    }
+    const gdi::Rect b = r.kind == UndoRegion ? r.pixels.rect() : gdi::Rect{};
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x)
+            if (r.pixels.valueAt(x, y) == value) keep(x, y);
 }

@@ -7,7 +7,9 @@
 //      what the document holds there is recorded on the undo list;
 //   2. the caller draws into the document and the edit surface, the edit
 //      surface at the edit origin;
-//   3. commit: the document is marked modified, the record joins the stroke
+//   3. commit: under mask protection the pixels that held the mask entry
+//      get it back in both copies (see image/mask_color.h); the document
+//      is marked modified, the record joins the stroke
 //      under way when asked, and the repaint sink hears of the one edit-area
 //      rectangle that changed.
 //
@@ -67,9 +69,12 @@ public:
     void commit(Join join) { commit(join, editRect_); }
 
 private:
+    void keepMaskPixels() const;
+
     EditorState& state_;
     gdi::Bitmap* document_;
     RepaintSink* sink_;
     gdi::Rect editRect_;
     bool open_ = false;
+    std::uint64_t record_ = 0;  // the undo list's id of the step's record
 };

@@ -23,6 +23,24 @@ std::optional<int> shownMaskEntry(const EditorState& state) {
     return state.maskShown ? maskEntry(editImage) : std::nullopt;
 }
 
+std::optional<int> protectedMaskEntry(const EditorState& state) {
+    return state.maskProtected ? maskEntry(editImage) : std::nullopt;
+}
+
+void keepMaskInPreview(const EditorState& state, const gdi::Bitmap& document, const gdi::Rect& editRect) {
+    const std::optional<int> mask = protectedMaskEntry(state);
+    gdi::Bitmap* edit = state.editBitmap.get();
+    if (!mask || !edit || edit->bitsPerPixel() != document.bitsPerPixel()) return;
+    const auto value = std::uint32_t(*mask);
+    const gdi::Point o{state.editOriginX, state.editOriginY};
+    const gdi::Rect r = gdi::normalizeRect(editRect)
+                            .intersect({0, 0, edit->width(), edit->height()})
+                            .intersect({-o.x, -o.y, document.width() - o.x, document.height() - o.y});
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (document.getValue(x + o.x, y + o.y) == value) edit->setValue(x, y, value);
+}
+
 void drawMaskChecker(gdi::DC& dc, int x, int y, const gdi::Bitmap& src, const gdi::Rect& srcRect,
                      gdi::Point documentOrigin, int mask) {
     const gdi::Rect r = srcRect.intersect({0, 0, src.width(), src.height()});

@@ -42,6 +42,15 @@ std::optional<int> maskEntry(const EditImage& image);
 // while state.maskShown, else none.
 std::optional<int> shownMaskEntry(const EditorState& state);
 
+// The mask entry no tool may paint over: maskEntry of editImage while
+// state.maskProtected, else none.
+std::optional<int> protectedMaskEntry(const EditorState& state);
+
+// Under mask protection, the edit surface takes the mask entry back within
+// editRect wherever the document (not yet changed by the preview) holds it,
+// so that a tool's preview shows what its commit will leave.
+void keepMaskInPreview(const EditorState& state, const gdi::Bitmap& document, const gdi::Rect& editRect);
+
 // Draws the mask pixels of src's rectangle srcRect, placed at (x, y) of dc,
 // as the checkerboard; src's pixel (0, 0) is document pixel documentOrigin.
 // The other pixels are left as they are, so this follows a plain copy.

@@ -65,6 +65,14 @@ bool PixelBlock::putInto(gdi::Bitmap& bmp) const {
     return true;
 }
 
+std::uint32_t PixelBlock::valueAt(int x, int y) const {
+    const int bits = data_->bitsPerPixel;
+    const std::int64_t bit = std::int64_t(x) * bits;
+    const std::uint8_t byte = data_->bytes[std::size_t(y - data_->rect.top) * std::size_t(data_->rowBytes) +
+                                           std::size_t(bit / 8 - firstByte(data_->rect.left, bits))];
+    return std::uint32_t(byte >> (8 - bits - int(bit % 8))) & ((1u << bits) - 1);
+}
+
 gdi::Rect PixelBlock::rect() const { return data_ ? data_->rect : gdi::Rect{}; }
 
 std::size_t PixelBlock::byteCount() const {

@@ -25,6 +25,10 @@ public:
     // or one that does not hold the block's rectangle.
     bool putInto(gdi::Bitmap& bmp) const;
 
+    // The value kept for pixel (x, y), bitmap coordinates inside rect(), of
+    // a block taken from a bitmap of at most 8 bits per pixel.
+    std::uint32_t valueAt(int x, int y) const;
+
     bool empty() const { return data_ == nullptr; }
     // Bitmap coordinates; empty for an empty block.
     gdi::Rect rect() const;

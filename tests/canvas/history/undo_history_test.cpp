@@ -99,9 +99,9 @@ TEST(UndoHistory, ClearReleasesEverythingAndPopOfEmptyIsHarmless) {
     EXPECT_EQ(h.memoryBytes(), 0u);
 }
 
-// A region keeps the stored values of its rectangle only: putting them back
-// restores exactly the rectangle, at every depth, and leaves the pixels that
-// share its edge bytes alone.
+// A region keeps the stored values of its rectangle only: each reads back
+// as it was, and putting them back restores exactly the rectangle, at every
+// depth, and leaves the pixels that share its edge bytes alone.
 TEST(PixelBlock, PutsBackExactlyItsRectangleAtEveryDepth) {
     struct Case { int bits; gdi::Rect rect; };
     const Case cases[] = {
@@ -117,6 +117,10 @@ TEST(PixelBlock, PutsBackExactlyItsRectangleAtEveryDepth) {
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 17; ++x) bmp->setValue(x, y, pattern(x, y, 0));
         const PixelBlock block = PixelBlock::copyOf(*bmp, c.rect);
+        const gdi::Rect kept = block.rect();
+        for (int y = kept.top; y < kept.bottom && c.bits <= 8; ++y)
+            for (int x = kept.left; x < kept.right; ++x)
+                ASSERT_EQ(block.valueAt(x, y), pattern(x, y, 0)) << c.bits << " bits, value at " << x << "," << y;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 17; ++x) bmp->setValue(x, y, pattern(x, y, 5));
         ASSERT_TRUE(block.putInto(*bmp)) << c.bits << " bits";
