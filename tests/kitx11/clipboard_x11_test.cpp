@@ -2,7 +2,8 @@
 // a copy is read as PNG and as the BMP bytes given, and a 4-bit BMP offered
 // by xclip is taken back; the editor's Copy offers its picture to xclip with
 // every index, and its Paste takes another program's PNG and BMP. This process keeps its event loop turning while
-// xclip reads, since it serves the data; every wait has a limit.
+// xclip reads, since it serves the data; every wait is for a condition, with a
+// limit far above what a loaded machine needs.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ namespace {
 
 kittest::HostEnvironment* const environment = kittest::addHostEnvironment("test_kit_x11");
 
+// The longest wait for xclip to start, offer or answer.
+constexpr int LIMIT_MS = 20000;
+
 // Runs the event loop until done() holds or ms have passed.
 bool waitUntil(const std::function<bool()>& done, int ms) {
     const QDeadlineTimer deadline(ms);
@@ -54,9 +58,9 @@ struct Output {
 // What xclip reads from the clipboard as the given type.
 Output readWithXclip(const QString& type) {
     QProcess p;
-    p.start("timeout", {"20", "xclip", "-selection", "clipboard", "-t", type, "-o"});
-    if (!p.waitForStarted(5000)) return {};
-    if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, 25000)) {
+    p.start("timeout", {QString::number(LIMIT_MS / 1000), "xclip", "-selection", "clipboard", "-t", type, "-o"});
+    if (!p.waitForStarted(LIMIT_MS)) return {};
+    if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, LIMIT_MS + 5000)) {
         p.kill();
         p.waitForFinished(5000);
         return {};
@@ -72,7 +76,7 @@ struct XclipOwner {
     }
     ~XclipOwner() {
         process.terminate();
-        process.waitForFinished(5000);
+        process.waitForFinished(LIMIT_MS);
     }
     QProcess process;
 };
@@ -91,6 +95,11 @@ protected:
     }
 
     // Offers bytes from xclip as type and waits until this process sees them.
+    // The X server ignores a claim of the clipboard stamped earlier than its
+    // last change of owner, and Qt stamps a claim with the latest event time
+    // it has taken in. So once xclip is seen to offer, a round trip to the
+    // server takes in the event that told of xclip's claim: the next put()
+    // then claims after it, as an editor's Copy from a key or a click would.
     void offer(const std::vector<std::uint8_t>& bytes, const QString& type) {
         QFile file(dir.filePath("offer"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -98,12 +107,13 @@ protected:
         file.close();
         put({});
         owner = std::make_unique<XclipOwner>(file.fileName(), type);
-        ASSERT_TRUE(owner->process.waitForStarted(5000));
+        ASSERT_TRUE(owner->process.waitForStarted(LIMIT_MS));
         ASSERT_TRUE(waitUntil([&] {
             const std::vector<std::string> f = clipboard().formats();
             return !QGuiApplication::clipboard()->ownsClipboard() &&
                    std::find(f.begin(), f.end(), type.toStdString()) != f.end();
-        }, 5000)) << "xclip never offered " << type.toStdString();
+        }, LIMIT_MS)) << "xclip never offered " << type.toStdString();
+        QGuiApplication::sync();
     }
 
     QTemporaryDir dir;
@@ -130,20 +140,7 @@ TEST_F(X11ClipboardTest, AnotherProgramReadsTheCopyAsPngAndAsTheBmpBytesGiven) {
 TEST_F(X11ClipboardTest, AFourBitBmpOfferedByAnotherProgramIsTakenBack) {
     const gdi::BitmapPtr want = patternPicture(4);
     const std::vector<std::uint8_t> bmp = bmpFile(*want);
-    QTemporaryDir dir;
-    QFile file(dir.filePath("offer.bmp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bmp.data()), qint64(bmp.size()));
-    file.close();
-    put({});
-
-    XclipOwner owner(file.fileName());
-    ASSERT_TRUE(owner.process.waitForStarted(5000));
-    ASSERT_TRUE(waitUntil([] {
-        const std::vector<std::string> f = clipboard().formats();
-        return !QGuiApplication::clipboard()->ownsClipboard() &&
-               std::find(f.begin(), f.end(), "image/bmp") != f.end();
-    }, 5000)) << "xclip never offered image/bmp";
+    offer(bmp, "image/bmp");
     EXPECT_TRUE(clipboard().holdsPicture());
     ClipboardSession s(1);
     EXPECT_EQ(s->data(MIME_BMP), bmp);
