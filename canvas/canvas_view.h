@@ -300,7 +300,6 @@ private:
     void beginStretch(int handle);
     void updateStretch(gdi::Point q);
     void finishStretch();
-    void applyStretch(const gdi::Rect& n, const gdi::Rect& o);
     // A move or stretch under way ends as its release would end it, at the
     // last pointer position (before the selection is put down).
     void endSelectionDrag();

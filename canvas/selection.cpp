@@ -1,8 +1,20 @@
 #include "canvas/selection.h"
 
 #include "canvas/canvas_geometry.h"
+#include "canvas/selection_geometry.h"
 #include "canvas/selection_pixels.h"
 #include "canvas/tool_values.h"
+
+namespace {
+
+// A new bitmap of bmp's format (depth, table, channel masks) at r's size.
+gdi::BitmapPtr bitmapLike(const gdi::Bitmap& bmp, const gdi::Rect& r) {
+    gdi::BitmapPtr out = gdi::Bitmap::create(r.width(), r.height(), bmp.bitsPerPixel(), bmp.colorTable());
+    if (out) out->setMasks(bmp.masks());
+    return out;
+}
+
+}  // namespace
 
 void Selection::releaseMasks() {
     EditorState& s = tools_.state;
@@ -153,6 +165,31 @@ void Selection::floatPicture(gdi::BitmapPtr picture, const gdi::Rect& rect) {
     rebuildMasks();
     canvas::drawFloating(*s.editBitmap, s.selectionRect, s);
     tools_.host.refreshSelectionArea(s.selectionRect);
+}
+
+void Selection::stretchOnto(const gdi::Rect& n, const gdi::Rect& o) {
+    EditorState& s = tools_.state;
+    if (!s.selectionBitmap || !s.editBitmap || n.isEmpty() || o.isEmpty()) return;
+    gdi::BitmapPtr pixels = bitmapLike(*s.selectionBitmap, n);
+    if (!pixels) return;
+    const gdi::Rect to{0, 0, n.width(), n.height()}, from{0, 0, o.width(), o.height()};
+    gdi::DC(pixels.get()).stretchBlt(to, gdi::DC(s.selectionBitmap.get()), from);
+    if (canvas::selectionUsesMask(s) && s.selectionMask) {
+        gdi::BitmapPtr mask = gdi::Bitmap::createMonochrome(n.width(), n.height());
+        if (!mask) return;
+        gdi::DC(mask.get()).stretchBlt(to, gdi::DC(s.selectionMask.get()), from);
+        s.maskDC.selectBitmap(mask.get());
+        s.selectionMask = std::move(mask);
+        canvas::rescaleLasso(s.lassoPoints, n, o);
+    }
+    replaceBitmap(std::move(pixels));
+    const gdi::Rect restore = s.selectionFloating ? o : s.selectionSourceRect;
+    tools_.documentToEdit(restore.offset(s.editOriginX, s.editOriginY));
+    canvas::drawFloating(*s.editBitmap, n, s);
+    tools_.host.refreshSelectionArea(o);
+    s.selectionRect = n;
+    tools_.host.refreshSelectionArea(n);
+    tools_.host.repaintNow();
 }
 
 gdi::Rect Selection::area() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The selection's pixels: capturing what is marked, cutting it out of its
 // place (lift), putting floating pixels into the document (stamp), putting
-// the selection down, the masks it is drawn through, a change of background
+// the selection down, the masks it is drawn through, a stretch onto a new
+// rectangle, a change of background
 // mode and a picture that comes in floating (paste). Its state is the
 // editor state's selection fields; the marking and the drags that move and
 // stretch it are the canvas's gestures (selection_marking.cpp,
@@ -49,6 +50,10 @@ public:
     // Makes picture a floating selection with its top-left at rect's (a
     // paste); the caller has pushed the place its stamp joins.
     void floatPicture(gdi::BitmapPtr picture, const gdi::Rect& rect);
+    // Rescales the floating pixels (and the mask and outline, when it has
+    // them) from o onto n, which becomes the selection's place. Nothing
+    // changes when the memory for them cannot be had.
+    void stretchOnto(const gdi::Rect& n, const gdi::Rect& o);
     // The selection's rectangle within the edit area; empty when none.
     gdi::Rect area() const;
 

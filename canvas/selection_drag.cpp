@@ -151,7 +151,8 @@ void CanvasView::finishStretch() {
     EditorState& s = editorState;
     drawStretchFrame(s.dragRect);
     gesture_.end();
-    applyStretch(canvas::normalizeRect(s.dragRect), s.selectionRect);
+    selection_.stretchOnto(canvas::normalizeRect(s.dragRect), s.selectionRect);
+    s.feedbackShown = 0;
     if (!s.selectionFloating) {
         s.pushLiftPlace();
         s.selectionSourceRect = {};
@@ -159,45 +160,6 @@ void CanvasView::finishStretch() {
     }
     kit::setCursor(s.currentCursor);
     s.modified = true;
-}
-
-namespace {
-
-// A new bitmap of bmp's format (depth, table, channel masks) at r's size.
-gdi::BitmapPtr bitmapLike(const gdi::Bitmap& bmp, const gdi::Rect& r) {
-    gdi::BitmapPtr out = gdi::Bitmap::create(r.width(), r.height(), bmp.bitsPerPixel(), bmp.colorTable());
-    if (out) out->setMasks(bmp.masks());
-    return out;
-}
-
-}  // namespace
-
-// Rescales the floating pixels (and the mask and outline, when it has them)
-// from o onto n. Nothing changes when the memory for them cannot be had.
-void CanvasView::applyStretch(const gdi::Rect& n, const gdi::Rect& o) {
-    EditorState& s = editorState;
-    if (!s.selectionBitmap || !s.editBitmap || n.isEmpty() || o.isEmpty()) return;
-    gdi::BitmapPtr pixels = bitmapLike(*s.selectionBitmap, n);
-    if (!pixels) return;
-    const gdi::Rect to{0, 0, n.width(), n.height()}, from{0, 0, o.width(), o.height()};
-    gdi::DC(pixels.get()).stretchBlt(to, gdi::DC(s.selectionBitmap.get()), from);
-    if (canvas::selectionUsesMask(s) && s.selectionMask) {
-        gdi::BitmapPtr mask = gdi::Bitmap::createMonochrome(n.width(), n.height());
-        if (!mask) return;
-        gdi::DC(mask.get()).stretchBlt(to, gdi::DC(s.selectionMask.get()), from);
-        s.maskDC.selectBitmap(mask.get());
-        s.selectionMask = std::move(mask);
-        canvas::rescaleLasso(s.lassoPoints, n, o);
-    }
-    selection_.replaceBitmap(std::move(pixels));
-    const gdi::Rect restore = s.selectionFloating ? o : s.selectionSourceRect;
-    tools_.documentToEdit(restore.offset(s.editOriginX, s.editOriginY));
-    canvas::drawFloating(*s.editBitmap, n, s);
-    refreshSelectionArea(o);
-    s.selectionRect = n;
-    s.feedbackShown = 0;
-    refreshSelectionArea(n);
-    kit::updateWindow(hwnd());
 }
 
 // A tool chosen, Undo or Deselect during a drag put the selection down
