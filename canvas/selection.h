@@ -2,11 +2,10 @@
 // The selection's pixels: capturing what is marked, cutting it out of its
 // place (lift), putting floating pixels into the document (stamp), putting
 // the selection down, the masks it is drawn through, a stretch onto a new
-// rectangle, a change of background
-// mode and a picture that comes in floating (paste). Its state is the
-// editor state's selection fields; the marking and the drags that move and
-// stretch it are the canvas's gestures (selection_marking.cpp,
-// selection_drag.cpp).
+// rectangle, a change of background mode and a picture that comes in
+// floating (paste). Its state is the editor state's selection fields; the
+// marking and the drags that move and stretch it are the canvas's gestures
+// (selection_marking.cpp, selection_drag.cpp).
 //
 // Undo: a lift records the source (a copy records an empty place instead)
 // and sets liftPending; the stamp that puts the selection down records what
