@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "image/editor_state.h"
+#include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
 #include "platform/kit/qt_file_drop.h"
 #include "resources/icons.h"
@@ -62,6 +63,8 @@ bool Application::start() {
     kit::redrawWindow(hwnd);
     loop_.addMessageFilter(&frame_->acceleratorFilter());
     loop_.addIdleHandler(frame_.get());
+    // The position the canvas posts at each move is part of the move.
+    loop_.addPassiveMessage(UM_UPDATE_STATUS);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <climits>
+#include <utility>
 
 #include "platform/kit/core/loop.h"
 #include "platform/kit/host_widget.h"
@@ -105,15 +106,22 @@ void QtHost::pointerMoved(Hwnd hwnd, gdi::Point client) {
     if (FrameWidget* f = frame(hwnd)) QCursor::setPos(f->client()->mapToGlobal(f->client()->widgetPoint(client)).toPoint());
 }
 
+// A pass takes what is posted while it runs, so a post from a handler
+// needs no call of its own: a pointer move costs one trip through Qt's
+// event loop, not two. Only a modal loop inside a pass waits on Qt for the
+// next pump.
 void QtHost::wake() {
-    if (scheduled_) return;
+    if (scheduled_ || (pumping_ && !inModal())) return;
     scheduled_ = true;
     QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
 }
 
 void QtHost::pump() {
     scheduled_ = false;
-    if (auto code = pumpMessages()) quit(*code);
+    const bool outer = std::exchange(pumping_, true);
+    const std::optional<int> code = pumpMessages();
+    pumping_ = outer;
+    if (code) quit(*code);
     if (auto delay = nextTimerDelay()) timer_.start(int(std::min<std::int64_t>(*delay, INT_MAX)));
     else timer_.stop();
 }

@@ -42,6 +42,7 @@ private:
     std::unordered_map<Hwnd, FrameWidget*> frames_;
     QTimer timer_;
     bool scheduled_ = false;
+    bool pumping_ = false;  // inside pumpMessages
     Hwnd capture_ = NO_WINDOW;
     std::optional<int> quitCode_;
 };

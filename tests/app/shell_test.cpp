@@ -163,6 +163,12 @@ TEST(CommandStates, MouseMovesDoNotRunTheIdleUpdateButKeysDo) {
     h.post(h.frameWindow(), kit::WM_MOUSEMOVE, 0, kit::makeLong(10, 10));
     h.pump();
     EXPECT_FALSE(h.toolBarEnabled(res::CMD_SAVE));
+    // Over the image the move posts the position on to the frame: the
+    // position changes, the idle update still does not run.
+    h.post(h.canvasWindow(), kit::WM_MOUSEMOVE, 0, kit::makeLong(12, 14));
+    h.pump();
+    EXPECT_NE(h.statusPane(res::IDS_PANE_POSITION), "");
+    EXPECT_FALSE(h.toolBarEnabled(res::CMD_SAVE));
     h.key('Q');
     h.pump();
     EXPECT_TRUE(h.toolBarEnabled(res::CMD_SAVE));

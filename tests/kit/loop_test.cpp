@@ -110,6 +110,7 @@ TEST_F(LoopTest, IdleRunsOncePerBurstAndNotAfterMovesPaintsOrSystemTicks) {
     CountingIdle idle;
     MessageLoop loop;
     loop.addIdleHandler(&idle);
+    loop.addPassiveMessage(WM_USER + 1);
     setMessageLoop(&loop);
     pumpMessages();
     EXPECT_EQ(idle.calls, 1);  // pending from the start
@@ -127,6 +128,11 @@ TEST_F(LoopTest, IdleRunsOncePerBurstAndNotAfterMovesPaintsOrSystemTicks) {
         {"non-client move", [&] { postMessage(top.hwnd(), WM_NCMOUSEMOVE); }, 0},
         {"paint", [&] { invalidateRect(top.hwnd()); }, 0},
         {"system tick", [&] { postMessage(top.hwnd(), WM_SYSTIMER); }, 0},
+        {"passive message", [&] { postMessage(top.hwnd(), WM_USER + 1); }, 0},
+        {"passive after a click", [&] {
+             postMessage(top.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, makeLong(5, 5));
+             postMessage(top.hwnd(), WM_USER + 1);
+         }, 1},
         {"nothing", [] {}, 0},
     };
     for (const Case& c : cases) {

@@ -25,9 +25,11 @@ void MessageLoop::addMessageFilter(MessageFilter* filter) { filters_.push_back(f
 void MessageLoop::removeMessageFilter(MessageFilter* filter) { std::erase(filters_, filter); }
 void MessageLoop::addIdleHandler(IdleHandler* handler) { idleHandlers_.push_back(handler); }
 void MessageLoop::removeIdleHandler(IdleHandler* handler) { std::erase(idleHandlers_, handler); }
+void MessageLoop::addPassiveMessage(std::uint32_t message) { passive_.push_back(message); }
 
 void MessageLoop::dispatchMessage(Msg& msg) {
-    if (countsAsActivity(msg.message)) idlePending_ = true;
+    if (countsAsActivity(msg.message) && std::find(passive_.begin(), passive_.end(), msg.message) == passive_.end())
+        idlePending_ = true;
     detail::noteTaken(msg);
     if (!inModal()) {
         const std::vector<MessageFilter*> filters = filters_;  // a filter may remove itself

@@ -13,8 +13,8 @@
 //      translate (a WM_KEYDOWN whose lParam carries a character queues WM_CHAR
 //      with it ahead of everything else)
 //      and dispatch it to its window.
-//   4. Unless it was WM_MOUSEMOVE, WM_NCMOUSEMOVE, WM_PAINT or WM_SYSTIMER,
-//      idle processing is pending again.
+//   4. Unless it was WM_MOUSEMOVE, WM_NCMOUSEMOVE, WM_PAINT, WM_SYSTIMER or a
+//      message the program declared passive, idle processing is pending again.
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +47,10 @@ public:
     void removeMessageFilter(MessageFilter* filter);
     void addIdleHandler(IdleHandler* handler);
     void removeIdleHandler(IdleHandler* handler);
+    // A message that, like a mouse move, is no activity of the user's: one
+    // a move posts on (the pointer's position for the status bar) must not
+    // start the idle pass the move itself does not start.
+    void addPassiveMessage(std::uint32_t message);
 
     // Step 3 for one message (filters are skipped while a modal runs).
     void dispatchMessage(Msg& msg);
@@ -57,6 +61,7 @@ public:
 private:
     std::vector<MessageFilter*> filters_;
     std::vector<IdleHandler*> idleHandlers_;
+    std::vector<std::uint32_t> passive_;
     bool idlePending_ = true;
 };
 

@@ -37,7 +37,7 @@ void invalidateRect(Hwnd hwnd, std::optional<Rect> rect, bool erase) {
     if (box.isEmpty()) return;
     r->update = r->update.unite(box);
     r->erase = r->erase || erase;
-    detail::notePaintPending();
+    detail::notePaintPending(hwnd);
     detail::wakeHost();
 }
 

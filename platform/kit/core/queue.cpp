@@ -1,9 +1,11 @@
 // The message queue, sending, timers and the order in which messages are
 // taken.
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "platform/kit/core/loop.h"
 #include "platform/kit/core/registry.h"
@@ -26,7 +28,11 @@ struct Queue {
     std::optional<int> quitCode;
     std::map<std::pair<Hwnd, int>, Timer> timers;
     std::uint64_t pass = 0;
-    bool paintPending = false;  // false: no window has a region it could paint now
+    // Every window whose update region may not be empty: a region grows only
+    // through notePaintPending, and an entry goes once its region is empty or
+    // its window is gone. The queue looks here, not through every window.
+    std::vector<Hwnd> painting;
+    bool paintPending = false;  // false: no window in painting could paint now
     std::function<void(const Msg&)> observer;
     std::function<std::int64_t()> clock;
     std::function<std::int64_t()> calendar;
@@ -52,20 +58,27 @@ bool takePosted(Msg& msg) {
     return false;
 }
 
-// A search that finds nothing to paint is not made again until a region
-// grows, since the queue is asked after every message and the windows are
-// many.
+// The oldest window (lowest handle) that can paint now. A search that finds
+// none is not made again until a region grows, since the queue is asked
+// after every message.
 bool takePaint(Msg& msg) {
     Queue& q = queue();
     if (!q.paintPending) return false;
-    for (auto& [hwnd, r] : detail::windows()) {
-        if (!r.update.isEmpty() && !r.destroying && detail::visibleChain(hwnd)) {
-            msg = {hwnd, WM_PAINT, 0, 0};
-            return true;
-        }
+    std::erase_if(q.painting, [](Hwnd hwnd) {
+        const detail::WindowRecord* r = detail::record(hwnd);
+        return !r || r->update.isEmpty();
+    });
+    Hwnd first = NO_WINDOW;
+    for (Hwnd hwnd : q.painting) {
+        if ((first == NO_WINDOW || hwnd < first) && !detail::record(hwnd)->destroying && detail::visibleChain(hwnd))
+            first = hwnd;
     }
-    q.paintPending = false;
-    return false;
+    if (first == NO_WINDOW) {
+        q.paintPending = false;
+        return false;
+    }
+    msg = {first, WM_PAINT, 0, 0};
+    return true;
 }
 
 bool takeTimer(Msg& msg) {
@@ -121,7 +134,11 @@ void resetQueueClocks() {
     queue().observer = {};
 }
 
-void notePaintPending() { queue().paintPending = true; }
+void notePaintPending(Hwnd hwnd) {
+    Queue& q = queue();
+    if (std::find(q.painting.begin(), q.painting.end(), hwnd) == q.painting.end()) q.painting.push_back(hwnd);
+    q.paintPending = true;
+}
 
 void postNext(const Msg& msg) {
     queue().posted.push_front(msg);

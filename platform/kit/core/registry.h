@@ -80,10 +80,10 @@ void forgetInput(Hwnd hwnd);
 void beginPass();
 // Queues msg ahead of everything posted (the character of a key press).
 void postNext(const Msg& msg);
-// Some window may have an update region to paint: the queue looks for
-// paints again. Called wherever a region grows, which also covers a window
-// being shown.
-void notePaintPending();
+// The window's update region grew: the queue looks for paints again, this
+// window among them. Called wherever a region grows, which also covers a
+// window being shown.
+void notePaintPending(Hwnd hwnd);
 // Hands a taken message to its window (after the filters).
 void deliver(const Msg& msg);
 
