@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "platform/kit/glyph_tiles.h"
 #include "platform/kit/host_widget.h"
 #include "platform/kit/window_widgets.h"
 #include "resources/strings.h"
@@ -52,23 +53,31 @@ QColor shownBeneath(const QWidget* w) {
 // The position pane changes at every move of the pointer, and laying a text
 // out (itemising, shaping) costs more than the rest of the move together. A
 // status text is a short run of plain characters, so the pane looks its
-// glyphs up once per text and draws them by their advances; a text the font
-// has no glyph for somewhere goes through the full layout instead. The pane
-// paints its own background, so that Qt repaints the pane alone and not the
-// bar and the window beneath it.
+// glyphs up once per text and places them by their advances; a text the font
+// has no glyph for somewhere goes through the full layout instead. Placed
+// glyphs are shown from tiles (glyph_tiles.h) where tiles draw them exactly,
+// so a new position costs the copies of the characters that changed and one
+// blit of them; otherwise Qt draws the run. The pane paints its own
+// background, so that Qt repaints the pane alone and not the bar and the
+// window beneath it.
 class FrameStatusBar::PaneWidget : public QFrame {
 public:
     explicit PaneWidget(QWidget* parent) : QFrame(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     const std::string& text() const { return utf8_; }
     // The same text again costs a comparison; a new one a conversion, the
-    // glyph lookup into buffers the pane keeps, and a repaint of the box.
+    // glyph lookup into buffers the pane keeps, and a repaint of what changed.
     void setText(const std::string& text) {
         if (text == utf8_) return;
         utf8_ = text;
         text_ = QString::fromStdString(text);
         layOutGlyphs();
-        update(contentsRect());
+        // The look is the one of the last paint: whatever changes it (the
+        // colours, the font, the size) repaints the whole pane, and the paint
+        // brings the tiles to the new look.
+        const std::optional<QRect> changed = tiles_.valid() ? showTiles(tiles_.look()) : std::nullopt;
+        if (!changed) update(contentsRect());
+        else if (!changed->isEmpty()) update(changed->translated(textBox().topLeft()));
     }
     QSize sizeHint() const override {
         const QMargins m = contentsMargins();
@@ -80,22 +89,28 @@ public:
 protected:
     // A repaint of the text alone leaves the frame as it is on the screen.
     void paintEvent(QPaintEvent* event) override {
-        const QRect inside = contentsRect();
+        const QRect box = textBox();
+        const QColor background = shownBeneath(this);
+        if (const TextLook now = look(background); !tiles_.valid() || !(tiles_.look() == now)) showTiles(now);
         QPainter p(this);
-        p.fillRect(event->rect(), shownBeneath(this));
-        if (!inside.contains(event->rect())) drawFrame(&p);
-        const QRect box = inside.adjusted(2, 0, -2, 0);
+        if (!tiles_.valid() || !box.contains(event->rect())) {
+            p.fillRect(event->rect(), background);
+            if (!contentsRect().contains(event->rect())) drawFrame(&p);
+        }
+        if (tiles_.valid()) {
+            const QRect part = event->rect() & box;
+            const qreal ratio = tiles_.picture().devicePixelRatio();
+            p.drawImage(part.topLeft(), tiles_.picture(),
+                        QRectF(QPointF(part.topLeft() - box.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+            return;
+        }
         // The layout clips a text wider than the box; a run that fits needs
         // no clip, which would cost the glyph blits a span list each.
         if (glyphCount_ == 0 || runWidth_ > box.width()) {
             p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
             return;
         }
-        // The baseline where the layout puts it: a line of whole pixels
-        // centred in the box, the font's exact ascent below its top.
-        const QFontMetricsF m(font());
-        const qreal line = std::ceil(m.ascent() + m.descent());
-        p.drawGlyphRun(QPointF(box.left(), box.top() + (box.height() - line) / 2 + m.ascent()), glyphs_);
+        p.drawGlyphRun(QPointF(box.left(), box.top() + baseline(box)), glyphs_);
     }
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange) {
@@ -106,13 +121,36 @@ protected:
     }
 
 private:
+    QRect textBox() const { return contentsRect().adjusted(2, 0, -2, 0); }
+    // Where the layout puts the baseline: a line of whole pixels centred in
+    // the box, the font's exact ascent below its top.
+    qreal baseline(const QRect& box) const { return (box.height() - std::ceil(ascent_ + descent_)) / 2 + ascent_; }
+    TextLook look(const QColor& background) const {
+        const QRect box = textBox();
+        return {font_, palette().color(foregroundRole()), background, box.size(), baseline(box), devicePixelRatioF()};
+    }
+    // The tiles show the placed run when it fits the box (an empty text
+    // included); nullopt when Qt must draw the text.
+    std::optional<QRect> showTiles(const TextLook& look) {
+        if ((glyphCount_ == 0 && !text_.isEmpty()) || runWidth_ > look.box.width()) {
+            tiles_.drop();
+            return std::nullopt;
+        }
+        return tiles_.show(look, std::span(indexes_).first(std::size_t(glyphCount_)),
+                           std::span(positions_).first(std::size_t(glyphCount_)));
+    }
+
     // glyphCount_ 0 when the text needs the full layout (or is empty). The
     // run points into indexes_ and positions_.
     void layOutGlyphs() {
         glyphCount_ = 0;
+        runWidth_ = 0;
         if (!font_.isValid()) {
             font_ = QRawFont::fromFont(font());
             glyphs_.setRawFont(font_);
+            const QFontMetricsF m(font());
+            ascent_ = m.ascent();
+            descent_ = m.descent();
         }
         const int n = int(text_.size());
         indexes_.resize(std::size_t(n));
@@ -132,11 +170,13 @@ private:
     std::string utf8_;
     QString text_;
     QRawFont font_;
+    qreal ascent_ = 0, descent_ = 0;
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
     QGlyphRun glyphs_;
     int glyphCount_ = 0;
     qreal runWidth_ = 0;
+    GlyphTileLine tiles_;
 };
 
 FrameStatusBar::FrameStatusBar(QWidget* parent, std::span<const int> panes)

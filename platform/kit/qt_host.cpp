@@ -109,11 +109,12 @@ void QtHost::pointerMoved(Hwnd hwnd, gdi::Point client) {
 // A pass takes what is posted while it runs, so a post from a handler
 // needs no call of its own: a pointer move costs one trip through Qt's
 // event loop, not two. Only a modal loop inside a pass waits on Qt for the
-// next pump.
+// next pump. The pump is due at once on the kit's timer, which, unlike a
+// posted event, costs Qt no write to wake its loop and no read after.
 void QtHost::wake() {
     if (scheduled_ || (pumping_ && !inModal())) return;
     scheduled_ = true;
-    QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection);
+    timer_.start(0);
 }
 
 void QtHost::pump() {
@@ -122,6 +123,7 @@ void QtHost::pump() {
     const std::optional<int> code = pumpMessages();
     pumping_ = outer;
     if (code) quit(*code);
+    if (scheduled_) return;  // woken inside the pass (a modal loop): the timer is due already
     if (auto delay = nextTimerDelay()) timer_.start(int(std::min<std::int64_t>(*delay, INT_MAX)));
     else timer_.stop();
 }

@@ -143,6 +143,25 @@ TEST_F(HostTest, TheQueueRunsFromQtsLoopWithTimers) {
     EXPECT_EQ(only(log, WM_TIMER), (std::vector<std::string>{"child:5"}));
 }
 
+// While a modal loop runs, a post from a handler wakes Qt even inside a
+// pass, since the loop may be waiting on Qt; when the pass takes that
+// message itself, later posts must still wake the queue (such a wake was
+// once lost for good, and the program with it).
+TEST_F(HostTest, PostsInsideAModalLoopsPassLeaveTheQueueAwake) {
+    child.onMessage(WM_USER + 2, [this](WParam, LParam, bool&) {
+        postMessage(child.hwnd(), WM_USER + 3);
+        return LResult(0);
+    });
+    enterModal();
+    postMessage(child.hwnd(), WM_USER + 2);
+    settleQt();
+    leaveModal();
+    EXPECT_EQ(only(log, WM_USER + 3).size(), 1u);
+    postMessage(child.hwnd(), WM_USER + 4);
+    settleQt();
+    EXPECT_EQ(only(log, WM_USER + 4).size(), 1u);
+}
+
 TEST_F(HostTest, WidgetsShowTheSurfaceAsPainted) {
     gdi::DC dc = getDC(child.hwnd());
     for (int y = 0; y < 10; ++y)
