@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "canvas/canvas_geometry.h"
@@ -23,11 +24,28 @@ void pencilLine(gdi::DC dc, gdi::Point a, gdi::Point b, gdi::ColorRef color) {
     dc.setPixel(b.x, b.y, color);
 }
 
+// The stored value of the colour in b. A stroke draws one colour into
+// bitmaps that share a table, so the nearest entry is looked for once per
+// colour and table, not twice a move; the memo is owned by the table it was
+// found in, and a table that is gone cannot match it.
+std::uint32_t pencilValue(const gdi::Bitmap& b, gdi::ColorRef color) {
+    static struct {
+        std::weak_ptr<const std::vector<gdi::RgbQuad>> table;
+        gdi::ColorRef color = 0;
+        std::uint32_t value = 0;
+    } memo;
+    if (b.bitsPerPixel() > 8) return b.encode(color);
+    const auto& table = b.colorTableObject();
+    if (memo.color != color || memo.table.owner_before(table) || table.owner_before(memo.table))
+        memo = {table, color, b.encode(color)};
+    return memo.value;
+}
+
 // Sets the pixel to the colour; false when it showed that colour already
 // (or lies outside).
 bool paintPixel(gdi::Bitmap& b, int x, int y, gdi::ColorRef color) {
     if (!b.contains(x, y)) return false;
-    const std::uint32_t value = b.encode(color);
+    const std::uint32_t value = pencilValue(b, color);
     if (b.getValue(x, y) == value) return false;
     b.setValue(x, y, value);
     return true;

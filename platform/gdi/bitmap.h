@@ -84,6 +84,8 @@ public:
     // Whether both bitmaps hold the very same table object (then the tables
     // are equal without a look at their entries).
     bool sharesColorTable(const Bitmap& other) const { return table_ == other.table_; }
+    // The table object itself, for memos of answers that hold while it lives.
+    const std::shared_ptr<const std::vector<RgbQuad>>& colorTableObject() const { return table_; }
 
     // Channel masks of 16- and 32-bit pixels (red, green, blue). Defaults are
     // 5-5-5 for 16 bits and 8-8-8 for 32 bits.

@@ -87,6 +87,30 @@ TEST(Pencil, APressOutsideTheImagePaintsTheNearestEdgePixel) {
     EXPECT_EQ(kit::getCapture(), kit::NO_WINDOW);
 }
 
+// The pencil remembers its colour's table entry; a new table (the palette
+// edited between strokes) must be searched again, not given the old index.
+TEST(Pencil, TheSameColourAfterANewColourTableTakesItsEntryThere) {
+    CanvasHarness h;
+    EditorState& s = h.state();
+    s.leftColor = INK;
+    h.choose(ToolPencil);
+    h.hover(3, 3);
+    h.press(3, 3);
+    h.release(3, 3);
+    ASSERT_EQ(h.docPixel(3, 3), INK);
+    const gdi::Bitmap& doc = *editImage.bitmap();
+    std::vector<gdi::RgbQuad> reversed = doc.colorTable();
+    std::reverse(reversed.begin(), reversed.end());
+    ASSERT_FALSE(reversed[doc.getValue(3, 3)] == doc.colorTable()[doc.getValue(3, 3)]);
+    editImage.bitmap()->setColorTable(reversed);
+    s.editBitmap->setColorTable(reversed);
+    h.hover(20, 20);
+    h.press(20, 20);
+    h.release(20, 20);
+    EXPECT_EQ(h.docPixel(20, 20), INK);
+    EXPECT_EQ(s.editBitmap->getPixel(20, 20), INK);
+}
+
 TEST(Eraser, Side10StaysInsideAtTheRightEdge) {
     CanvasHarness h;
     EditorState& s = h.state();
