@@ -16,9 +16,17 @@ std::uint64_t load8(const std::uint8_t* p) {
     return v;
 }
 
+// Whether the 32 bytes at a and b are equal, as four words the compiler
+// keeps in one vector: the rows of a large preview are compared whole.
+bool same32(const std::uint8_t* a, const std::uint8_t* b) {
+    return ((load8(a) ^ load8(b)) | (load8(a + 8) ^ load8(b + 8)) | (load8(a + 16) ^ load8(b + 16)) |
+            (load8(a + 24) ^ load8(b + 24))) == 0;
+}
+
 // The first index where a and b differ, or n.
 std::size_t firstDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
     std::size_t i = 0;
+    while (i + 32 <= n && same32(a + i, b + i)) i += 32;
     while (i + 8 <= n && load8(a + i) == load8(b + i)) i += 8;
     while (i < n && a[i] == b[i]) ++i;
     return i;
@@ -27,6 +35,7 @@ std::size_t firstDifference(const std::uint8_t* a, const std::uint8_t* b, std::s
 // One past the last index where a and b differ; above `from`, which differs.
 std::size_t lastDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t from, std::size_t n) {
     std::size_t i = n;
+    while (i >= from + 32 && same32(a + i - 32, b + i - 32)) i -= 32;
     while (i >= from + 8 && load8(a + i - 8) == load8(b + i - 8)) i -= 8;
     while (i > from && a[i - 1] == b[i - 1]) --i;
     return i;
