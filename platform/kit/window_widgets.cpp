@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QTransform>
 #include <cmath>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/kit/control_widgets.h"
 #include "platform/kit/core/loop.h"
@@ -108,6 +110,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     const QImage image = s ? QImage(s->bits(), s->width(), s->height(), s->rowBytes(), QImage::Format_RGB32)
                            : QImage();
     const QColor background = toQColor(r->background);
+    if (!inDevicePixels() && copyToWindowImage(event->region(), image, box, background.rgb())) return;
     QPainter p(this);
     if (inDevicePixels()) {
         paintDevicePixels(p, event->region(), image, box, background);
@@ -137,6 +140,39 @@ void ClientWidget::paintDevicePixels(QPainter& p, const QRegion& region, const Q
         const QRect shown = device & box;
         if (!shown.isEmpty()) p.drawImage(shown.topLeft(), image, shown.translated(-box.topLeft()));
     }
+}
+
+// A painter costs more to begin than a moved pointer's few cells cost to
+// copy. The region is the paint's system clip, so writing inside it is
+// what the painter would do; the surface's pixels and the background are
+// opaque, which all three formats store alike.
+bool ClientWidget::copyToWindowImage(const QRegion& region, const QImage& image, const QRect& box,
+                                     QRgb background) {
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto& window = *static_cast<QImage*>(device);
+    const QImage::Format f = window.format();
+    if (window.devicePixelRatio() != 1 ||
+        (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QRect inWindow = window.rect().translated(offset);  // the window's image in widget coordinates
+    for (const QRect& part : region) {
+        const QRect paint = part & inWindow;
+        for (int y = paint.top(); y <= paint.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(window.scanLine(y - offset.y())) - offset.x();
+            const bool inBox = y >= box.top() && y <= box.bottom();
+            const int shownLeft = inBox ? std::clamp(box.left(), paint.left(), paint.right() + 1) : paint.right() + 1;
+            const int shownRight = inBox ? std::clamp(box.right() + 1, shownLeft, paint.right() + 1) : shownLeft;
+            std::fill(row + paint.left(), row + shownLeft, background);
+            if (shownRight > shownLeft)
+                std::memcpy(row + shownLeft,
+                            reinterpret_cast<const QRgb*>(image.constScanLine(y - box.top())) + (shownLeft - box.left()),
+                            std::size_t(shownRight - shownLeft) * 4);
+            std::fill(row + shownRight, row + paint.right() + 1, background);
+        }
+    }
+    return true;
 }
 
 // While a window has the capture every mouse message is its own, in its

@@ -52,6 +52,10 @@ private:
     // the painter's device.
     void paintDevicePixels(QPainter& p, const QRegion& region, const QImage& image, const QRect& box,
                            const QColor& background);
+    // Copies the surface into the window's image where Qt paints this widget
+    // straight into one at ratio 1; false when it does not (a grab, a scaled
+    // screen), and a painter must.
+    bool copyToWindowImage(const QRegion& region, const QImage& image, const QRect& box, QRgb background);
     void postMouse(std::uint32_t message, QMouseEvent* event);
     // The client widget of the kit window under a global point; null when
     // the point is over none.
