@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -24,21 +25,26 @@ void pencilLine(gdi::DC dc, gdi::Point a, gdi::Point b, gdi::ColorRef color) {
     dc.setPixel(b.x, b.y, color);
 }
 
-// The stored value of the colour in b. A stroke draws one colour into
-// bitmaps that share a table, so the nearest entry is looked for once per
-// colour and table, not twice a move; the memo is owned by the table it was
-// found in, and a table that is gone cannot match it.
+// The stored value of the colour in b. A stroke draws one colour into the
+// document and the edit surface, whose tables may be one object or two, so
+// the nearest entry is looked for once per colour and table, not twice a
+// move. Each answer is owned by the table it was found in, and a table
+// that is gone cannot match it.
 std::uint32_t pencilValue(const gdi::Bitmap& b, gdi::ColorRef color) {
-    static struct {
+    struct Answer {
         std::weak_ptr<const std::vector<gdi::RgbQuad>> table;
         gdi::ColorRef color = 0;
         std::uint32_t value = 0;
-    } memo;
+    };
+    static std::array<Answer, 2> memo;
+    static std::size_t next = 0;
     if (b.bitsPerPixel() > 8) return b.encode(color);
     const auto& table = b.colorTableObject();
-    if (memo.color != color || memo.table.owner_before(table) || table.owner_before(memo.table))
-        memo = {table, color, b.encode(color)};
-    return memo.value;
+    for (const Answer& a : memo)
+        if (a.color == color && !a.table.owner_before(table) && !table.owner_before(a.table)) return a.value;
+    Answer& a = memo[next++ % memo.size()];
+    a = {table, color, b.encode(color)};
+    return a.value;
 }
 
 // Sets the pixel to the colour; false when it showed that colour already

@@ -157,10 +157,11 @@ bool ClientWidget::copyToWindowImage(const QRegion& region, const QImage& image,
         (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
         return false;
     const QRect inWindow = window.rect().translated(offset);  // the window's image in widget coordinates
+    std::uint8_t* bits = window.bits();
     for (const QRect& part : region) {
         const QRect paint = part & inWindow;
         for (int y = paint.top(); y <= paint.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(window.scanLine(y - offset.y())) - offset.x();
+            auto* row = reinterpret_cast<QRgb*>(bits + std::size_t(y - offset.y()) * window.bytesPerLine()) - offset.x();
             const bool inBox = y >= box.top() && y <= box.bottom();
             const int shownLeft = inBox ? std::clamp(box.left(), paint.left(), paint.right() + 1) : paint.right() + 1;
             const int shownRight = inBox ? std::clamp(box.right() + 1, shownLeft, paint.right() + 1) : shownLeft;
