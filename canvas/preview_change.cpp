@@ -41,14 +41,36 @@ std::size_t lastDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
     return i;
 }
 
-struct Band {
-    gdi::Rect box;
-    std::int64_t changed = 0;
-};
-
 std::int64_t area(const gdi::Rect& r) { return std::int64_t(r.width()) * r.height(); }
 
 }  // namespace
+
+void BandJoiner::addRow(const gdi::Rect& row) {
+    const gdi::Rect joined = box_.unite(row);
+    const std::int64_t changed = changed_ + row.width();
+    if (box_.isEmpty() || area(joined) <= 2 * changed + BAND_SLACK) {
+        box_ = joined;
+        changed_ = changed;
+        return;
+    }
+    out_.push_back(box_);
+    box_ = row;
+    changed_ = row.width();
+}
+
+void BandJoiner::addBlock(const gdi::Rect& block) {
+    if (!box_.isEmpty()) out_.push_back(box_);
+    box_ = {};
+    changed_ = 0;
+    if (!block.isEmpty()) out_.push_back(block);
+}
+
+std::vector<gdi::Rect> BandJoiner::finish() {
+    if (!box_.isEmpty()) out_.push_back(box_);
+    box_ = {};
+    changed_ = 0;
+    return std::move(out_);
+}
 
 void SurfaceSnapshot::take(const gdi::Bitmap& bitmap, const gdi::Rect& rect) {
     rect_ = rect.intersect({0, 0, bitmap.width(), bitmap.height()});
@@ -69,33 +91,29 @@ void SurfaceSnapshot::take(const gdi::Bitmap& bitmap, const gdi::Rect& rect) {
 }
 
 std::vector<gdi::Rect> SurfaceSnapshot::changedBands(const gdi::Bitmap& bitmap) const {
-    if (rect_.isEmpty()) return {};
+    BandJoiner bands;
+    addChangedRows(bitmap, bands);
+    return bands.finish();
+}
+
+void SurfaceSnapshot::addChangedRows(const gdi::Bitmap& bitmap, BandJoiner& bands) const {
+    if (rect_.isEmpty()) return;
     // Not noted, or another bitmap than the one noted: all of it may differ.
     if (!held_ || bitmap.bitsPerPixel() != bitsPerPixel_ ||
-        rect_.intersect({0, 0, bitmap.width(), bitmap.height()}) != rect_)
-        return {rect_};
-    std::vector<gdi::Rect> out;
+        rect_.intersect({0, 0, bitmap.width(), bitmap.height()}) != rect_) {
+        bands.addBlock(rect_);
+        return;
+    }
     const std::size_t bpp = std::size_t(bitsPerPixel_);
-    Band band;
     for (int y = rect_.top; y < rect_.bottom; ++y) {
         const std::uint8_t* now = bitmap.row(y) + firstByte_;
         const std::uint8_t* then = bytes_.get() + std::size_t(y - rect_.top) * rowLength_;
         const std::size_t f = firstDifference(now, then, rowLength_);
         if (f == rowLength_) continue;
         const std::size_t l = lastDifference(now, then, f, rowLength_);
-        const gdi::Rect row{std::max(rect_.left, int((firstByte_ + f) * 8 / bpp)), y,
-                            std::min(rect_.right, int(((firstByte_ + l) * 8 - 1) / bpp + 1)), y + 1};
-        const gdi::Rect joined = band.box.unite(row);
-        const std::int64_t changed = band.changed + row.width();
-        if (band.box.isEmpty() || area(joined) <= 2 * changed + BAND_SLACK) {
-            band = {joined, changed};
-            continue;
-        }
-        out.push_back(band.box);
-        band = {row, row.width()};
+        bands.addRow({std::max(rect_.left, int((firstByte_ + f) * 8 / bpp)), y,
+                      std::min(rect_.right, int(((firstByte_ + l) * 8 - 1) / bpp + 1)), y + 1});
     }
-    if (!band.box.isEmpty()) out.push_back(band.box);
-    return out;
 }
 
 }  // namespace canvas

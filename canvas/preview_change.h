@@ -16,6 +16,22 @@
 
 namespace canvas {
 
+// Changed rows joined into bands: a row joins the band above while the band
+// stays within twice the changed pixels (plus a slack that lets small
+// changes be one band).
+class BandJoiner {
+public:
+    void addRow(const gdi::Rect& row);
+    // A block that counts as changed whole: a band of its own.
+    void addBlock(const gdi::Rect& block);
+    std::vector<gdi::Rect> finish();
+
+private:
+    gdi::Rect box_;
+    std::int64_t changed_ = 0;
+    std::vector<gdi::Rect> out_;
+};
+
 class SurfaceSnapshot {
 public:
     // Notes the bytes of bitmap under rect (cut to the bitmap); the storage
@@ -28,6 +44,9 @@ public:
     // changed pixels (plus a slack that lets small changes be one band).
     // Packed pixels sharing a byte with a changed one count as changed.
     std::vector<gdi::Rect> changedBands(const gdi::Bitmap& bitmap) const;
+    // The same rows given to bands, which may go on over further snapshots
+    // of the rows below (a preview taken a band of rows at a time).
+    void addChangedRows(const gdi::Bitmap& bitmap, BandJoiner& bands) const;
 
 private:
     gdi::Rect rect_;

@@ -4,6 +4,8 @@
 // changed on the edit surface are repainted.
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <initializer_list>
 
 #include "canvas/canvas_geometry.h"
@@ -51,6 +53,11 @@ void setFigureInk(gdi::DC& dc, const EditorState& s, bool useRightButton) {
         dc.brush = gdi::Brush::hollow();
     }
 }
+
+// A band of preview rows: the three copies of it (the surface, its note and
+// the document) stay in the second cache level, and each band costs the
+// figure set-up (its inks) once.
+constexpr int ROW_BAND_BYTES = 96 * 1024;
 
 // A preview's rounded corner for a figure `extent` pixels across (its
 // inclusive right minus left): half the figure below 12, else 6. A commit
@@ -161,20 +168,55 @@ void ShapeTools::closedFigureAt(gdi::Figure::Kind kind, gdi::Point pointer, bool
     const gdi::Rect r = boxOf({s.anchorPoint, p});
     const gdi::Rect box{r.left, r.top, r.right + 1, r.bottom + 1};
     const gdi::Rect reach = box.grown(penWidthOf(s) / 2);
+    const auto draw = [&](gdi::DC& dc) {
+        setFigureInk(dc, s, useRightButton);
+        switch (kind) {
+        case gdi::Figure::Ellipse: dc.ellipse(box); break;
+        case gdi::Figure::RoundRect:
+            if (commit) dc.roundRect(box, COMMITTED_CORNER, COMMITTED_CORNER);
+            else dc.roundRect(box, previewCorner(r.right - r.left), previewCorner(r.bottom - r.top));
+            break;
+        default: dc.rectangle(box); break;
+        }
+    };
+    if (!commit) {
+        const std::vector<gdi::Rect> bands = redrawInRowBands(reach, draw);
+        s.previewRect = reach;
+        tools_.host.showBands(bands, p, true);
+        return;
+    }
     takePreviewOff(reach);
     gdi::DC dc(s.editBitmap.get());
-    setFigureInk(dc, s, useRightButton);
-    switch (kind) {
-    case gdi::Figure::Ellipse: dc.ellipse(box); break;
-    case gdi::Figure::RoundRect:
-        if (commit) dc.roundRect(box, COMMITTED_CORNER, COMMITTED_CORNER);
-        else dc.roundRect(box, previewCorner(r.right - r.left), previewCorner(r.bottom - r.top));
-        break;
-    default: dc.rectangle(box); break;
-    }
+    draw(dc);
     s.previewRect = reach;
-    if (commit) tools_.commitStamp(reach);
-    showChange(p, !commit);
+    tools_.commitStamp(reach);
+    showChange(p, false);
+}
+
+// Noting the surface, taking the old preview off, drawing and comparing each
+// pass over the whole figure, which for a large one (a filled rectangle
+// across the view) goes out to memory four times; a band of rows at a time
+// they work on rows still in the cache. A figure's rows are drawn alike
+// whichever rows the clip lets through.
+std::vector<gdi::Rect> ShapeTools::redrawInRowBands(const gdi::Rect& next,
+                                                    const std::function<void(gdi::DC&)>& draw) {
+    EditorState& s = tools_.state;
+    const gdi::Rect old = canvas::normalizeRect(s.previewRect);
+    const bool hadPreview = s.previewRect != gdi::Rect{};
+    const gdi::Rect area = old.unite(next).intersect(tools_.editArea());
+    const int rows = std::max(1, ROW_BAND_BYTES / std::max(1, area.width() * s.editBitmap->bitsPerPixel() / 8));
+    canvas::BandJoiner bands;
+    for (int y = area.top; y < area.bottom; y += rows) {
+        const gdi::Rect slab{area.left, y, area.right, std::min(y + rows, area.bottom)};
+        before_.take(*s.editBitmap, slab);
+        if (hadPreview) tools_.documentToEdit(old.intersect(slab).offset(s.editOriginX, s.editOriginY));
+        gdi::DC dc(s.editBitmap.get());
+        dc.clip = slab;
+        draw(dc);
+        before_.addChangedRows(*s.editBitmap, bands);
+    }
+    s.previewRect = {};
+    return bands.finish();
 }
 
 void ShapeTools::takePreviewOff(const gdi::Rect& next) {

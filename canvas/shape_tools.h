@@ -7,7 +7,9 @@
 // rectangle and copies it into the document, clipped to the edit area. The
 // gestures that call them are the canvas's (shape_gestures.cpp).
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "canvas/preview_change.h"
 #include "canvas/tool_context.h"
@@ -31,6 +33,10 @@ private:
     // After it: what changed since takePreviewOff is repainted (all of the
     // canvas when, with scroll, the view had to scroll to show pointer).
     void showChange(gdi::Point pointer, bool scroll);
+    // The same three steps for a preview that draw can draw under any clip:
+    // the old preview off and the new one drawn within next, returning the
+    // bands of the edit surface that changed.
+    std::vector<gdi::Rect> redrawInRowBands(const gdi::Rect& next, const std::function<void(gdi::DC&)>& draw);
 
     const ToolContext& tools_;
     canvas::SurfaceSnapshot before_;

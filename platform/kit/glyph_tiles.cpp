@@ -107,17 +107,18 @@ bool GlyphTileLine::clash(const Placed& a, const Placed& b) const {
 // The glyph's pixels in the columns from left to right; in the columns an
 // earlier glyph inks too (up to reach), its inked pixels only.
 void GlyphTileLine::putInk(const Placed& p, int left, int right, int reach) {
+    const int from = std::max(left, p.left), to = std::min(right, p.right), shared = std::min(to, reach);
+    if (from >= to) return;  // a glyph without ink (a space) has no tile image
     const QImage& image = tiles_.at(p.tile).image;
     const QRgb background = look_.background.rgb();
-    const int from = std::max(left, p.left), to = std::min(right, p.right), shared = std::min(to, reach);
+    const int whole = std::max(from, shared);
     auto* bits = picture_.bits();
     for (int y = 0; y < picture_.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y)) - p.left;
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(bits + std::size_t(y) * picture_.bytesPerLine());
         for (int x = from; x < shared; ++x)
-            if (src[x] != background) row[x] = src[x];
-        if (shared < to) std::memcpy(row + std::max(from, shared), src + std::max(from, shared),
-                                     std::size_t(to - std::max(from, shared)) * 4);
+            if (src[x - p.left] != background) row[x] = src[x - p.left];
+        if (whole < to) std::memcpy(row + whole, src + (whole - p.left), std::size_t(to - whole) * 4);
     }
 }
 
