@@ -213,6 +213,7 @@ std::vector<gdi::Rect> ShapeTools::redrawInRowBands(const gdi::Rect& next,
         gdi::DC dc(s.editBitmap.get());
         dc.clip = slab;
         draw(dc);
+        keepMaskInPreview(s, *tools_.image.bitmap(), next.intersect(slab));
         before_.addChangedRows(*s.editBitmap, bands);
     }
     s.previewRect = {};
