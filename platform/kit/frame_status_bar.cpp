@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include <QEvent>
@@ -92,6 +93,7 @@ protected:
         const QRect box = textBox();
         const QColor background = shownBeneath(this);
         if (const TextLook now = look(background); !tiles_.valid() || !(tiles_.look() == now)) showTiles(now);
+        if (tiles_.valid() && box.contains(event->rect()) && copyToWindowImage(event->region(), box)) return;
         QPainter p(this);
         if (!tiles_.valid() || !box.contains(event->rect())) {
             p.fillRect(event->rect(), background);
@@ -122,6 +124,25 @@ protected:
 
 private:
     QRect textBox() const { return contentsRect().adjusted(2, 0, -2, 0); }
+    // The picture's rows straight into the window's image, as the client
+    // widgets show their surfaces: a painter costs more to begin than the
+    // few changed characters cost to copy. The region lies inside the box.
+    bool copyToWindowImage(const QRegion& region, const QRect& box) {
+        QPoint offset;
+        QImage* window = plainWindowImage(redirected(&offset));
+        const QImage& picture = tiles_.picture();
+        if (!window || picture.devicePixelRatio() != 1) return false;
+        const QRect inWindow = window->rect().translated(offset);
+        for (const QRect& part : region) {
+            const QRect r = part & inWindow & box;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(window->bits() + std::size_t(y - offset.y()) * window->bytesPerLine() +
+                                std::size_t(r.left() - offset.x()) * 4,
+                            picture.constScanLine(y - box.top()) + std::size_t(r.left() - box.left()) * 4,
+                            std::size_t(r.width()) * 4);
+        }
+        return true;
+    }
     // Where the layout puts the baseline: a line of whole pixels centred in
     // the box, the font's exact ascent below its top.
     qreal baseline(const QRect& box) const { return (box.height() - std::ceil(ascent_ + descent_)) / 2 + ascent_; }

@@ -142,6 +142,24 @@ void ClientWidget::paintDevicePixels(QPainter& p, const QRegion& region, const Q
     }
 }
 
+}  // namespace kit::qt
+
+namespace kit {
+
+QImage* plainWindowImage(QPaintDevice* device) {
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* window = static_cast<QImage*>(device);
+    const QImage::Format f = window->format();
+    if (window->devicePixelRatio() != 1 ||
+        (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    return window;
+}
+
+}  // namespace kit
+
+namespace kit::qt {
+
 // A painter costs more to begin than a moved pointer's few cells cost to
 // copy. The region is the paint's system clip, so writing inside it is
 // what the painter would do; the surface's pixels and the background are
@@ -149,13 +167,9 @@ void ClientWidget::paintDevicePixels(QPainter& p, const QRegion& region, const Q
 bool ClientWidget::copyToWindowImage(const QRegion& region, const QImage& image, const QRect& box,
                                      QRgb background) {
     QPoint offset;
-    QPaintDevice* device = redirected(&offset);
-    if (!device || device->devType() != QInternal::Image) return false;
-    auto& window = *static_cast<QImage*>(device);
-    const QImage::Format f = window.format();
-    if (window.devicePixelRatio() != 1 ||
-        (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
-        return false;
+    QImage* plain = plainWindowImage(redirected(&offset));
+    if (!plain) return false;
+    QImage& window = *plain;
     const QRect inWindow = window.rect().translated(offset);  // the window's image in widget coordinates
     std::uint8_t* bits = window.bits();
     for (const QRect& part : region) {
