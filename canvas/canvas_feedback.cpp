@@ -29,8 +29,8 @@ void CanvasView::invertBoxes(gdi::Point origin, std::span<const gdi::Rect> boxes
 // square where they cross is inverted twice and shows unchanged.
 void CanvasView::drawCrossHair(int i, int j) {
     const int p = editorState.pixelPitch();
-    const int x = i * p - scrollX + canvas::FRAME_MARGIN;
-    const int y = j * p - scrollY + canvas::FRAME_MARGIN;
+    const int x = i * p - scrollX + canvas::frameMargin();
+    const int y = j * p - scrollY + canvas::frameMargin();
     const gdi::Rect v = visibleImageRect();
     const gdi::Rect bars[] = {{x, v.top, x + p, v.bottom - 1}, {v.left, y, v.right - 1, y + p}};
     invertBoxes({0, 0}, bars);

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/kit/core/window.h"
+
 namespace canvas {
 
+int frameMargin() { return kit::devicePixelsNear(6); }
+
 gdi::Point canvasToImage(gdi::Point p, int pitch) {
-    return {(p.x - FRAME_MARGIN) / pitch, (p.y - FRAME_MARGIN) / pitch};
+    const int m = frameMargin();
+    return {(p.x - m) / pitch, (p.y - m) / pitch};
 }
 
 gdi::Point imageToCanvas(gdi::Point p, int pitch) {
-    return {p.x * pitch + FRAME_MARGIN, p.y * pitch + FRAME_MARGIN};
+    const int m = frameMargin();
+    return {p.x * pitch + m, p.y * pitch + m};
 }
 
 gdi::Rect imageRectToClient(const gdi::Rect& r, int pitch, gdi::Point scroll) {
@@ -20,27 +26,28 @@ gdi::Rect imageRectToClient(const gdi::Rect& r, int pitch, gdi::Point scroll) {
 }
 
 gdi::Rect imageRectToUpdateRect(const gdi::Rect& imageRect, int pitch, gdi::Point scroll) {
-    const int grow = pitch == 1 ? FRAME_MARGIN : 1;
+    const int grow = pitch == 1 ? frameMargin() : 1;
     return imageRectToClient(normalizeRect(imageRect).grown(grow), pitch, scroll);
 }
 
 gdi::Rect visibleImageRect(Extent view, gdi::Point scroll, const gdi::Rect& client) {
+    const int m = frameMargin();
     gdi::Rect v;
-    v.left = scroll.x <= FRAME_MARGIN ? FRAME_MARGIN : 0;
-    v.top = scroll.y <= FRAME_MARGIN ? FRAME_MARGIN : 0;
-    v.right = view.cx - scroll.x < client.right ? view.cx - scroll.x + FRAME_MARGIN : client.right;
-    v.bottom =
-        view.cy - scroll.y < client.bottom ? view.cy - scroll.y + FRAME_MARGIN : client.bottom;
+    v.left = scroll.x <= m ? m : 0;
+    v.top = scroll.y <= m ? m : 0;
+    v.right = view.cx - scroll.x < client.right ? view.cx - scroll.x + m : client.right;
+    v.bottom = view.cy - scroll.y < client.bottom ? view.cy - scroll.y + m : client.bottom;
     return v;
 }
 
 PixelRange visiblePixels(int lo, int hi, int count, int pitch) {
+    const int m = frameMargin();
     PixelRange r;
-    r.first = lo < FRAME_MARGIN ? 0 : (lo - FRAME_MARGIN) / pitch;
-    if (hi > count * pitch + FRAME_MARGIN) {
+    r.first = lo < m ? 0 : (lo - m) / pitch;
+    if (hi > count * pitch + m) {
         r.last = count;
     } else {
-        const int span = hi - FRAME_MARGIN;
+        const int span = hi - m;
         r.last = span <= 0 ? 0 : (span + pitch - 1) / pitch;
     }
     return r;
@@ -66,7 +73,7 @@ namespace {
 struct AxisStep { int delta = 0; bool reveal = false; };
 AxisStep axisStep(int i, int count, int pitch, int scroll, int lo, int hi, int mouse, int last,
                   bool extraStep) {
-    const int c = std::clamp(i, 0, std::max(count - 1, 0)) * pitch + FRAME_MARGIN;
+    const int c = std::clamp(i, 0, std::max(count - 1, 0)) * pitch + frameMargin();
     const int extra = extraStep ? 1 : 0;
     AxisStep s;
     if (c < scroll + lo && mouse <= last) {

@@ -17,8 +17,11 @@
 
 namespace canvas {
 
-// Width of the frame around the image on the canvas.
-constexpr int FRAME_MARGIN = 6;
+// Width of the frame around the image on the canvas: 6 logical pixels, in
+// the device pixels the canvas's client area counts (6 at 100 %, 9 at 150 %,
+// 12 at 200 %), so that the frame and its size handles keep their size on
+// the screen. The figures in the drawing above are those at 100 %.
+int frameMargin();
 
 // Truncates toward zero, so points up to p - 1 pixels left of or above the
 // image still map to column or row 0.

@@ -8,6 +8,7 @@
 
 #include "canvas/canvas_geometry.h"
 #include "canvas/selection_paint.h"
+#include "canvas/tool_geometry.h"
 #include "image/mask_color.h"
 #include "platform/gdi/convert.h"
 
@@ -216,8 +217,8 @@ void paintImageBlock(gdi::Bitmap& target, gdi::Point origin, const gdi::Rect& cl
     if (cols.size() <= 0 || rows.size() <= 0) return;
 
     Block b{cols.first, rows.first, cols.size(), rows.size(), p};
-    const gdi::Point at{FRAME_MARGIN + b.firstCol * p + origin.x,
-                        FRAME_MARGIN + b.firstRow * p + origin.y};
+    const gdi::Point at{frameMargin() + b.firstCol * p + origin.x,
+                        frameMargin() + b.firstRow * p + origin.y};
     const gdi::Rect dev = gdi::Rect{at.x, at.y, at.x + b.ncols * p, at.y + b.nrows * p}
                               .intersect(clip)
                               .intersect({0, 0, target.width(), target.height()});
@@ -241,18 +242,18 @@ void outlinedHandle(gdi::DC& dc, const gdi::Rect& box, bool filled) {
 // drawing operations there, each clipped to nothing, cost more than the
 // rest of a small paint.
 bool insideImage(const gdi::Rect& r, Extent view) {
-    const gdi::Rect image{FRAME_MARGIN, FRAME_MARGIN, FRAME_MARGIN + view.cx, FRAME_MARGIN + view.cy};
+    const gdi::Rect image{frameMargin(), frameMargin(), frameMargin() + view.cx, frameMargin() + view.cy};
     return r.isEmpty() || r.intersect(image) == r;
 }
 
 }  // namespace
 
 void drawImageFrame(gdi::DC& dc, Extent view, bool libraryEditing) {
-    const int W = view.cx, H = view.cy, Wf = W + 12, Hf = H + 12;
-    const int m = FRAME_MARGIN;
+    const int m = frameMargin();
+    const int W = view.cx, H = view.cy, Wf = W + 2 * m, Hf = H + 2 * m;
     dc.mix = gdi::MixMode::CopyPen;
-    dc.fillRect({Wf, 0, W + 24, H + 24}, gdi::Brush::solid(gdi::WHITE));
-    dc.fillRect({0, Hf, W + 24, H + 24}, gdi::Brush::solid(gdi::WHITE));
+    dc.fillRect({Wf, 0, W + 4 * m, H + 4 * m}, gdi::Brush::solid(gdi::WHITE));
+    dc.fillRect({0, Hf, W + 4 * m, H + 4 * m}, gdi::Brush::solid(gdi::WHITE));
 
     dc.textColor = gdi::BLACK;
     dc.bkColor = gdi::WHITE;
@@ -262,14 +263,17 @@ void drawImageFrame(gdi::DC& dc, Extent view, bool libraryEditing) {
     dc.fillRect({m, H + m, Wf, Hf}, pattern);
     dc.fillRect({0, m, m, Hf}, pattern);
 
-    const int a = Hf / 2, b = Wf / 2;
-    for (const gdi::Rect& r : {gdi::Rect{0, 0, 6, 6}, gdi::Rect{0, a - 3, 6, a + 3},
-                               gdi::Rect{0, Hf - 6, 6, Hf}, gdi::Rect{b - 3, 0, b + 3, 6},
-                               gdi::Rect{Wf - 6, 0, Wf, 6}})
+    // The three live handles, and their mirror images on the left and top
+    // bars, which only show the frame's shape.
+    const gdi::Rect right = sizeHandleRect(HandleRight, view);
+    const gdi::Rect corner = sizeHandleRect(HandleCorner, view);
+    const gdi::Rect bottom = sizeHandleRect(HandleBottom, view);
+    for (const gdi::Rect& r : {gdi::Rect{0, 0, m, m}, gdi::Rect{0, right.top, m, right.bottom},
+                               gdi::Rect{0, corner.top, m, corner.bottom},
+                               gdi::Rect{bottom.left, 0, bottom.right, m},
+                               gdi::Rect{corner.left, 0, corner.right, m}})
         outlinedHandle(dc, r, false);
-    for (const gdi::Rect& r : {gdi::Rect{W + 6, a - 3, Wf, a + 3}, gdi::Rect{W + 6, H + 6, Wf, Hf},
-                               gdi::Rect{b - 3, H + 6, b + 3, Hf}})
-        outlinedHandle(dc, r, !libraryEditing);
+    for (const gdi::Rect& r : {right, corner, bottom}) outlinedHandle(dc, r, !libraryEditing);
 }
 
 bool paintCanvas(gdi::DC& dc, const gdi::Rect& update, gdi::Point scroll,

@@ -186,8 +186,8 @@ void CanvasView::centerOnPixel(int x, int y) {
     const int p = editorState.pixelPitch();
     const int c0 = canvas::centeredFirst(x, client.width() / p, edit.cx);
     const int r0 = canvas::centeredFirst(y, client.height() / p, edit.cy);
-    scrollX = c0 * p + canvas::FRAME_MARGIN;
-    scrollY = r0 * p + canvas::FRAME_MARGIN;
+    scrollX = c0 * p + canvas::frameMargin();
+    scrollY = r0 * p + canvas::frameMargin();
     updateScrollBars(true);
     kit::invalidateRect(hwnd(), std::nullopt, true);
 }

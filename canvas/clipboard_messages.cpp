@@ -40,6 +40,6 @@ void CanvasView::pasteFromClipboard() {
         putDownFloating();
     }
     const gdi::Point at =
-        canvasToImage({std::max(scrollX, canvas::FRAME_MARGIN), std::max(scrollY, canvas::FRAME_MARGIN)});
+        canvasToImage({std::max(scrollX, canvas::frameMargin()), std::max(scrollY, canvas::frameMargin())});
     clipboard::floatPicture(tools_, selection_, *picture, at);
 }

@@ -28,7 +28,7 @@
 
 bool CanvasView::isInsideImage(int cx, int cy) const {
     const Extent view = editorState.viewSize();
-    const int m = canvas::FRAME_MARGIN;
+    const int m = canvas::frameMargin();
     return cx >= m && cx < m + view.cx && cy >= m && cy < m + view.cy;
 }
 

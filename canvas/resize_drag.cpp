@@ -20,7 +20,7 @@ namespace resize {
 void begin(const ToolContext& tools, int handle) {
     EditorState& s = tools.state;
     const int p = s.pixelPitch();
-    const int m = canvas::FRAME_MARGIN;
+    const int m = canvas::frameMargin();
     s.dragHandle = handle;
     s.dragRect = {m, m, m + s.imageWidth * p, m + s.imageHeight * p};
     tools.host.invertSizeOutline(s.dragRect);

@@ -28,7 +28,7 @@ int roundDown(int v, int step) { return step > 0 ? v / step * step : v; }
 int selectionBand(int zoomIndex, int pitch) { return zoomIndex > 0 ? pitch : 6; }
 
 gdi::Rect selectionCanvasBox(const gdi::Rect& r, int p) {
-    const int m = FRAME_MARGIN;
+    const int m = frameMargin();
     return {r.left * p + m, r.top * p + m, r.right * p + m, r.bottom * p + m};
 }
 
@@ -88,7 +88,7 @@ Marquee selectionMarquee(const gdi::Rect& imageRect, int pitch, int d) {
 // The frame's top-left corner steps out by one pixel unless it is at the
 // image's edge; its right and bottom bars lie just past rect.
 std::array<gdi::Rect, 4> stretchFrameBars(const gdi::Rect& r, int p) {
-    const int m = FRAME_MARGIN;
+    const int m = frameMargin();
     const int L = (r.left > 0 ? r.left - 1 : r.left) * p + m;
     const int T = (r.top > 0 ? r.top - 1 : r.top) * p + m;
     const int R = r.right * p + m, B = r.bottom * p + m;

@@ -28,8 +28,8 @@ namespace {
 
 // The top-left pixel of the visible part of the edit area.
 gdi::Point visibleCorner(gdi::Point scroll, int pitch, Extent edit) {
-    const int x = scroll.x > 0 ? (scroll.x - canvas::FRAME_MARGIN) / pitch : 0;
-    const int y = scroll.y > 0 ? (scroll.y - canvas::FRAME_MARGIN) / pitch : 0;
+    const int x = scroll.x > 0 ? (scroll.x - canvas::frameMargin()) / pitch : 0;
+    const int y = scroll.y > 0 ? (scroll.y - canvas::frameMargin()) / pitch : 0;
     return {std::clamp(x, 0, std::max(edit.cx - 1, 0)), std::clamp(y, 0, std::max(edit.cy - 1, 0))};
 }
 

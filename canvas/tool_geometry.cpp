@@ -34,14 +34,23 @@ kit::Cursor sizeHandleCursor(int handle) {
     }
 }
 
+gdi::Rect sizeHandleRect(int handle, Extent view) {
+    const int m = frameMargin();
+    const int right = view.cx + m, bottom = view.cy + m;  // the frame's right and bottom bars
+    const int midX = (view.cx + 2 * m) / 2 - m / 2, midY = (view.cy + 2 * m) / 2 - m / 2;
+    switch (handle) {
+    case HandleRight: return {right, midY, right + m, midY + m};
+    case HandleCorner: return {right, bottom, right + m, bottom + m};
+    case HandleBottom: return {midX, bottom, midX + m, bottom + m};
+    default: return {};
+    }
+}
+
 int hitSizeHandle(gdi::Point c, Extent view) {
-    const int wd = view.cx, hd = view.cy;
-    const int midY = (hd + 12) / 2, midX = (wd + 12) / 2;
-    const bool rightColumn = between(c.x, wd + 6, wd + 12);
-    const bool bottomRow = between(c.y, hd + 6, hd + 12);
-    if (rightColumn && between(c.y, midY - 3, midY + 3)) return HandleRight;
-    if (rightColumn && bottomRow) return HandleCorner;
-    if (between(c.x, midX - 3, midX + 3) && bottomRow) return HandleBottom;
+    for (const int handle : {HandleRight, HandleCorner, HandleBottom}) {
+        const gdi::Rect r = sizeHandleRect(handle, view);
+        if (between(c.x, r.left, r.right) && between(c.y, r.top, r.bottom)) return handle;
+    }
     return HandleNone;
 }
 
@@ -56,7 +65,7 @@ gdi::Point resizeSnapSteps(const EditorState& s) {
 
 int snapEdge(int v, int step) {
     if (step <= 0) return v;
-    return step * (v / step) + FRAME_MARGIN;
+    return step * (v / step) + frameMargin();
 }
 
 Extent outlineImageSize(const gdi::Rect& outline, int pitch) {

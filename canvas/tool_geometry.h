@@ -25,8 +25,14 @@ enum SizeHandle : int { HandleNone = 0, HandleRight = 5, HandleCorner = 6, Handl
 // The size cursor shown over a handle and while it is dragged.
 kit::Cursor sizeHandleCursor(int handle);
 
-// The handle at canvas point c beside a view of view.cx by view.cy canvas
-// pixels (the whole image times the pitch); HandleNone when none.
+// The square a handle is drawn in beside a view of view.cx by view.cy canvas
+// pixels (the whole image times the pitch): the frame's width on a side, in
+// the frame's right or bottom bar, centred on the framed view's middle.
+// Empty for HandleNone.
+gdi::Rect sizeHandleRect(int handle, Extent view);
+
+// The handle whose square holds canvas point c inside its outline (the left
+// and top outline pixels excluded); HandleNone when none.
 int hitSizeHandle(gdi::Point c, Extent view);
 
 // Snap steps of the size outline's edges, in canvas pixels: the pictogram

@@ -52,15 +52,15 @@ void CanvasView::stepZoom(int steps, gdi::Point keep) {
     if (next == s.zoomIndex || holdsCapture() || !s.editBitmap) return;
     // The image point under `keep`, in image pixels with their fraction.
     const int before = s.pixelPitch();
-    const double ix = double(keep.x + scrollX - canvas::FRAME_MARGIN) / before;
-    const double iy = double(keep.y + scrollY - canvas::FRAME_MARGIN) / before;
+    const double ix = double(keep.x + scrollX - canvas::frameMargin()) / before;
+    const double iy = double(keep.y + scrollY - canvas::frameMargin()) / before;
     eraseFeedback();
     s.zoomIndex = next;
     s.refreshZoom();
     recalcScrollSizes(true);
     const int after = s.pixelPitch();
-    scrollTo(int(std::lround(ix * after)) + canvas::FRAME_MARGIN - keep.x,
-             int(std::lround(iy * after)) + canvas::FRAME_MARGIN - keep.y);
+    scrollTo(int(std::lround(ix * after)) + canvas::frameMargin() - keep.x,
+             int(std::lround(iy * after)) + canvas::frameMargin() - keep.y);
     kit::postMessage(s.frameWindow, UM_FRAME_REFRESH, 0, REFRESH_SIDE_PANELS);
     kit::postMessage(s.frameWindow, UM_UPDATE_STATUS, STATUS_NONE, STATUS_NONE);
 }

@@ -120,7 +120,7 @@ void LibraryGridView::stepOpenCell(library::Step step) {
     openCell(to);
 }
 
-void LibraryGridView::scrollIntoView(gdi::Point cell) { scrollToShow(cellPlace(cell).grown(2)); }
+void LibraryGridView::scrollIntoView(gdi::Point cell) { scrollToShow(cellPlace(cell).grown(frameWidth())); }
 
 bool LibraryGridView::openReachesPastEnd(Axis a) {
     const EditorState& s = editorState;

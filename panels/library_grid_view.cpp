@@ -142,12 +142,11 @@ void LibraryGridView::paintCells(gdi::DC& dc, const gdi::Rect& update) const {
     }
 }
 
-// Two red rings in the gap round the marked cell.
+// Red rings round the marked cell, filling the gap (two at 100 %).
 void LibraryGridView::paintSelectionFrame(gdi::DC& dc) const {
     if (selected_.x < 0 || selected_.y < 0) return;
     const gdi::Rect cell = cellPlace(selected_);
-    drawFrame(dc, cell.grown(1), FRAME_RED);
-    drawFrame(dc, cell.grown(2), FRAME_RED);
+    for (int ring = 1; ring <= frameWidth(); ++ring) drawFrame(dc, cell.grown(ring), FRAME_RED);
 }
 
 void LibraryGridView::paintDraggedPicture(gdi::DC& dc) const {
@@ -174,7 +173,7 @@ void LibraryGridView::paintOutline(gdi::DC& dc) const {
 // ---- Marking ------------------------------------------------------------------
 
 void LibraryGridView::invalidateFrame(gdi::Point cell) {
-    if (cell.x >= 0 && cell.y >= 0) kit::invalidateRect(hwnd(), cellPlace(cell).grown(2), true);
+    if (cell.x >= 0 && cell.y >= 0) kit::invalidateRect(hwnd(), cellPlace(cell).grown(frameWidth()), true);
 }
 
 void LibraryGridView::selectCellAt(gdi::Point window) {

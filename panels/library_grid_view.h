@@ -31,6 +31,7 @@
 //   4. release: the cell under the picture's centre takes it; Ctrl at the
 //      release alone decides between copy and move.
 
+#include <algorithm>
 #include <optional>
 
 #include "image/library_cells.h"
@@ -73,6 +74,8 @@ public:
 private:
     int pitchX() const { return cellWidth_ + marginX_; }
     int pitchY() const { return cellHeight_ + marginY_; }
+    // Width of the marked cell's red frame: the gap between cells.
+    int frameWidth() const { return std::min(marginX_, marginY_); }
     gdi::Point scroll() const { return {scrollX, scrollY}; }
 
     // Painting and marking (library_grid_view.cpp).

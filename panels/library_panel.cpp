@@ -4,6 +4,7 @@
 
 #include "image/messages.h"
 #include "platform/kit/core/resource_art.h"
+#include "platform/kit/core/window.h"
 #include "resources/bitmaps.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -77,7 +78,10 @@ void LibraryPanel::setCell(int column, int row, int cellWidth, int cellHeight) {
     cell_ = {cellWidth, cellHeight};
     current_ = {column, row};
     preview_.recomputeExtent();
-    grid_.setGeometry(2, 2, cellWidth, cellHeight);
+    // The gap between the grid's cells: 2 logical pixels in the grid's
+    // device pixels, so that it and the marked cell's frame keep their size.
+    const int gap = kit::devicePixelsNear(2);
+    grid_.setGeometry(gap, gap, cellWidth, cellHeight);
     relayout();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "canvas/canvas_geometry.h"
 #include "image/edit_image.h"
 #include "image/replace_image.h"
 #include "image/editor_state.h"
@@ -30,8 +31,8 @@ inline void chooseTool(Harness& h, int paletteIndex) {
 // The client point over the middle of image pixel (x, y) with the canvas
 // scrolled to (0, 0); points outside the image map past its edges.
 inline kit::LParam at(Harness& h, int x, int y) {
-    const int p = h.state().pixelPitch();
-    return kit::makeLong(6 + x * p + p / 2, 6 + y * p + p / 2);
+    const int p = h.state().pixelPitch(), m = canvas::frameMargin();
+    return kit::makeLong(m + x * p + p / 2, m + y * p + p / 2);
 }
 
 inline void mouse(Harness& h, std::uint32_t message, std::uint32_t flags, int x, int y) {

@@ -13,8 +13,10 @@
 #include <QWindow>
 #include <cmath>
 
+#include "canvas/tool_geometry.h"
 #include "tests/app/canvas_fixtures.h"
 #include "platform/kit/host_widget.h"
+#include "platform/kit/window_widgets.h"
 
 namespace {
 
@@ -33,6 +35,12 @@ void click(QWidget* widget, QPointF local) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+void press(QWidget* widget, QPointF local) {
+    QMouseEvent e(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &e);
 }
 
 // The top-level window as the screen holds it, in device pixels.
@@ -90,4 +98,38 @@ TEST(DevicePixels, APencilDotLandsOnTheImagePixelUnderThePointer) {
             h.pump();
         }
     }
+}
+
+// The frame and its size handles keep their size on the screen: the corner
+// handle is a square of 6 logical pixels in whole device pixels (9 at 1.5),
+// drawn so, and a press inside its outline where a square of 6 device pixels
+// would already have ended starts the size drag.
+TEST(DevicePixels, ASizeHandleIsDrawnAndGrabbedAtItsScaledSize) {
+    Harness h;
+    kit::moveWindow(h.frameWindow(), {0, 0, 900, 700});
+    setZoom(h, 0);
+    auto* canvas = dynamic_cast<kit::qt::ClientWidget*>(kit::hostWidget(h.canvasWindow()));
+    ASSERT_NE(canvas, nullptr);
+    const double ratio = canvas->window()->windowHandle()->devicePixelRatio();
+    const int m = canvas::frameMargin();
+    EXPECT_EQ(m, int(std::lround(6 * ratio)));
+    const gdi::Rect handle = canvas::sizeHandleRect(canvas::HandleCorner, h.state().viewSize());
+    EXPECT_EQ(handle.width(), m);
+    EXPECT_EQ(handle.height(), m);
+
+    const QImage shown = shownWindow(canvas);
+    const QPoint middle = devicePixelUnder(canvas, canvas->widgetPoint({handle.left + m / 2, handle.top + m / 2}));
+    const QRgb colour = shown.pixel(middle);
+    ASSERT_NE(colour, qRgb(255, 255, 255));
+    const auto run = [&](QPoint step) {
+        int n = 0;
+        for (QPoint q = middle; shown.valid(q) && shown.pixel(q) == colour; q += step) ++n;
+        return n;
+    };
+    EXPECT_EQ(run({1, 0}) + run({-1, 0}) - 1, m) << "width on the screen";
+    EXPECT_EQ(run({0, 1}) + run({0, -1}) - 1, m) << "height on the screen";
+
+    press(canvas, canvas->widgetPoint({handle.right - 2, handle.bottom - 2}));
+    h.pump();
+    EXPECT_EQ(h.state().dragHandle, canvas::HandleCorner);
 }
