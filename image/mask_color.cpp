@@ -4,6 +4,7 @@
 
 #include "image/edit_image.h"
 #include "image/editor_state.h"
+#include "resources/tool_bars.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::vector<MaskOffer> maskOffers(const gdi::Bitmap& image, std::optional<int> f
     if (image.bitsPerPixel() > 8) return offers;
     const std::vector<gdi::RgbQuad>& table = image.colorTable();
     const auto grey = std::find_if(table.begin(), table.end(),
-                                   [](const gdi::RgbQuad& q) { return gdi::toColorRef(q) == TOOLBAR_GREY; });
+                                   [](const gdi::RgbQuad& q) { return gdi::toColorRef(q) == res::TOOLBAR_MASK_COLOR; });
     if (grey != table.end()) offers.push_back({int(grey - table.begin()), true, false});
     if (fileMask && holdsEntry(image, *fileMask)) {
         if (!offers.empty() && offers.front().entry == *fileMask) offers.front().fromFile = true;

@@ -20,10 +20,6 @@
 class EditImage;
 struct EditorState;
 
-// The light grey tool bars are drawn on; a strip made for them uses it as
-// its mask colour.
-constexpr gdi::ColorRef TOOLBAR_GREY = 0xC0C0C0;
-
 // The checkerboard's two colours: light, and unlike the tool-bar grey.
 constexpr gdi::ColorRef MASK_CHECKER_LIGHT = 0xFFFFFF;
 constexpr gdi::ColorRef MASK_CHECKER_DARK = 0xDCDCDC;

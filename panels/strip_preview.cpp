@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/edit_image.h"
+#include "image/mask_color.h"
 #include "platform/kit/core/window.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr std::uint32_t MASK_SHOWN = 0;  // as kit::MaskedImage keeps it
 constexpr std::uint32_t MASK_CLEAR = 1;
 
 constexpr gdi::ColorRef DARK_BACKGROUND = 0x2B2B2B;
-constexpr gdi::ColorRef TOOL_BAR_GREY = 0xC0C0C0;
 
 bool isMaskPixel(const gdi::Bitmap& b, int x, int y, std::optional<int> maskIndex) {
     return maskIndex && b.bitsPerPixel() <= 8 && b.getValue(x, y) == std::uint32_t(*maskIndex);
@@ -60,7 +60,7 @@ gdi::ColorRef lookBackground(PreviewLook look) {
     switch (look) {
     case PreviewLook::Dark: return DARK_BACKGROUND;
     case PreviewLook::ToolBarGrey:
-    case PreviewLook::Disabled: return TOOL_BAR_GREY;
+    case PreviewLook::Disabled: return kit::COLOR_BTNFACE;
     case PreviewLook::Cell:
     case PreviewLook::Light: break;
     }
@@ -124,7 +124,7 @@ std::optional<gdi::Point> StripGeometry::cellAt(gdi::Point p) const {
 StripSource StripSource::current() {
     const EditorState& s = editorState;
     return {editImage.bitmap(), s.editBitmap.get(), {s.editOriginX, s.editOriginY},
-            {s.libraryCellWidth, s.libraryCellHeight}, editImage.file.layout.maskIndex};
+            {s.libraryCellWidth, s.libraryCellHeight}, maskEntry(editImage)};
 }
 
 kit::MaskedImage cellPicture(const StripSource& s, gdi::Point cell, PreviewLook look) {
