@@ -125,23 +125,13 @@ protected:
 private:
     QRect textBox() const { return contentsRect().adjusted(2, 0, -2, 0); }
     // The picture's rows straight into the window's image, as the client
-    // widgets show their surfaces: a painter costs more to begin than the
-    // few changed characters cost to copy. The region lies inside the box.
+    // widgets show their surfaces. The region lies inside the box, so no
+    // background is drawn.
     bool copyToWindowImage(const QRegion& region, const QRect& box) {
+        if (tiles_.picture().devicePixelRatio() != 1) return false;
         QPoint offset;
-        QImage* window = plainWindowImage(redirected(&offset));
-        const QImage& picture = tiles_.picture();
-        if (!window || picture.devicePixelRatio() != 1) return false;
-        const QRect inWindow = window->rect().translated(offset);
-        for (const QRect& part : region) {
-            const QRect r = part & inWindow & box;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(window->bits() + std::size_t(y - offset.y()) * window->bytesPerLine() +
-                                std::size_t(r.left() - offset.x()) * 4,
-                            picture.constScanLine(y - box.top()) + std::size_t(r.left() - box.left()) * 4,
-                            std::size_t(r.width()) * 4);
-        }
-        return true;
+        QPaintDevice* device = redirected(&offset);
+        return kit::copyToWindowImage(device, offset, region, tiles_.picture(), box, 0);
     }
     // Where the layout puts the baseline: a line of whole pixels centred in
     // the box, the font's exact ascent below its top.

@@ -4,7 +4,9 @@
 // and status bar) sit in client coordinates beside the kit's own child
 // windows; whoever makes them lays them out with setGeometry.
 
-class QImage;
+#include <QImage>
+#include <QRegion>
+
 class QPaintDevice;
 class QWidget;
 
@@ -15,10 +17,15 @@ namespace kit {
 // Null without the Qt host or for an unknown window.
 QWidget* hostWidget(Hwnd hwnd);
 
-// The window's image a widget's paint goes straight into (the device its
-// own redirected() gives during a paint), when it is a plain 32-bit image
-// at ratio 1 that opaque pixels can be copied into as they are; null for a
-// grab, a scaled screen or another kind of device.
-QImage* plainWindowImage(QPaintDevice* device);
+// Where a widget's paint goes straight into the window's image (the device
+// its own redirected() gives during a paint, a plain 32-bit image at ratio
+// 1), copies picture, whose top-left lies at box's, into that window image
+// within region (widget coordinates; the paint's system clip), and the
+// background where region lies outside box: a painter costs more to begin
+// than a few changed cells cost to copy. device and offset are what the
+// widget's redirected() gave. False when the device is not a plain image,
+// and a painter must draw.
+bool copyToWindowImage(QPaintDevice* device, QPoint offset, const QRegion& region, const QImage& picture,
+                       const QRect& box, QRgb background);
 
 }  // namespace kit

@@ -146,6 +146,11 @@ void ClientWidget::paintDevicePixels(QPainter& p, const QRegion& region, const Q
 
 namespace kit {
 
+namespace {
+
+// The window's image a widget's paint goes into, when it is a plain 32-bit
+// image at ratio 1 that opaque pixels can be copied into as they are; null
+// for a grab, a scaled screen or another kind of device.
 QImage* plainWindowImage(QPaintDevice* device) {
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* window = static_cast<QImage*>(device);
@@ -156,18 +161,13 @@ QImage* plainWindowImage(QPaintDevice* device) {
     return window;
 }
 
-}  // namespace kit
+}  // namespace
 
-namespace kit::qt {
-
-// A painter costs more to begin than a moved pointer's few cells cost to
-// copy. The region is the paint's system clip, so writing inside it is
-// what the painter would do; the surface's pixels and the background are
-// opaque, which all three formats store alike.
-bool ClientWidget::copyToWindowImage(const QRegion& region, const QImage& image, const QRect& box,
-                                     QRgb background) {
-    QPoint offset;
-    QImage* plain = plainWindowImage(redirected(&offset));
+// The surface's pixels and the background are opaque, which all three
+// formats of a plain window image store alike.
+bool copyToWindowImage(QPaintDevice* device, QPoint offset, const QRegion& region, const QImage& picture,
+                       const QRect& box, QRgb background) {
+    QImage* plain = plainWindowImage(device);
     if (!plain) return false;
     QImage& window = *plain;
     const QRect inWindow = window.rect().translated(offset);  // the window's image in widget coordinates
@@ -182,12 +182,25 @@ bool ClientWidget::copyToWindowImage(const QRegion& region, const QImage& image,
             std::fill(row + paint.left(), row + shownLeft, background);
             if (shownRight > shownLeft)
                 std::memcpy(row + shownLeft,
-                            reinterpret_cast<const QRgb*>(image.constScanLine(y - box.top())) + (shownLeft - box.left()),
+                            reinterpret_cast<const QRgb*>(picture.constScanLine(y - box.top())) + (shownLeft - box.left()),
                             std::size_t(shownRight - shownLeft) * 4);
             std::fill(row + shownRight, row + paint.right() + 1, background);
         }
     }
     return true;
+}
+
+}  // namespace kit
+
+namespace kit::qt {
+
+// The region is the paint's system clip, so writing inside it is what the
+// painter would do.
+bool ClientWidget::copyToWindowImage(const QRegion& region, const QImage& image, const QRect& box,
+                                     QRgb background) {
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    return kit::copyToWindowImage(device, offset, region, image, box, background);
 }
 
 // While a window has the capture every mouse message is its own, in its
